@@ -1,0 +1,52 @@
+#include "app/magazine.h"
+
+#include "app/main_menu.h"
+#include "app/navigation.h"
+#include "mouse/mouse.h"
+#include "platform/console.h"
+#include "screen/screen.h"
+#include "text/bitmap_font.h"
+
+namespace {
+
+constexpr int kTitleX = 78;  // centres the 164-pixel picture
+constexpr int kTitleY = 0;
+
+// The title stays until a key is waiting or the left button is down; the
+// key is left for the main menu, whose first pass reads and ignores it.
+void WaitForTitleDismissal() {
+    while (!KeyPressed() && !MouseButtonDown()) {
+    }
+}
+
+}  // namespace
+
+void MagazineMain() {
+    ConsoleStartup();
+    ScreenStartup();
+    BitmapFontStartup();
+    NavigationStartup();
+    MouseStartup();
+
+    EnterMode13();
+    LoadTitlePicture();
+    LoadTitlePalette();
+    BlackoutDac();
+    PutImage(kTitleX, kTitleY, PictureBuffer.data());
+    FadeIn();
+    WaitForTitleDismissal();
+    FadeOut();
+    ClearScreen();
+
+    LoadMenuPalette();
+    ThePalette[0] = 11;  // entry 0, the background of every menu and page
+    ThePalette[1] = 1;
+    ThePalette[2] = 11;
+    FirstShow = true;
+    LastKey = '*';
+
+    MainMenu();
+
+    FadeOut();
+    LeaveMode13();
+}

@@ -1,0 +1,25 @@
+// The mouse driver interface: the register block, the start-up check for a
+// driver, hit testing, and the break and exit handling hooked at start-up.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/platform.h"
+
+extern MouseRegisters MouseRegs;
+
+inline constexpr int kNoMouseExitCode = 1;
+
+void MouseCall();
+void MouseStartup();
+void ShowMouse();
+bool MouseButtonDown();
+bool TestBit(std::uint8_t value, std::uint8_t bit);
+void GetMousePos(std::uint16_t& x, std::uint16_t& y);
+void SetMousePos(std::uint16_t x, std::uint16_t y);
+bool MouseInRect(std::uint16_t x1, std::uint16_t y1, std::uint16_t x2, std::uint16_t y2);
+
+// Break and exit handling, installed by MouseStartup.
+void BreakHandler();
+void BreakCheck();
+void MouseExitHandler();

@@ -1,0 +1,87 @@
+// The headless machine: no window and no real clock. Time advances one
+// frame per vertical retrace, input comes from whoever drives it (a replay
+// script or a test), and the display can be read back as pixels.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/keyboard_buffer.h"
+#include "platform/mouse_driver.h"
+#include "platform/platform.h"
+
+class HeadlessPlatform : public Platform {
+public:
+    explicit HeadlessPlatform(bool mousePresent = true);
+
+    // Platform
+    std::uint8_t GetVideoMode() override;
+    void SetVideoMode(std::uint8_t mode) override;
+    std::uint8_t* FrameBuffer() override;
+    void WriteDac(std::uint8_t index, std::uint8_t red, std::uint8_t green,
+                  std::uint8_t blue) override;
+    void ReadDac(std::uint8_t index, std::uint8_t& red, std::uint8_t& green,
+                 std::uint8_t& blue) override;
+    bool InRetrace() override;
+    void SetBlanked(bool blanked) override;
+    void MouseInterrupt(MouseRegisters& regs) override;
+    InterruptRoutine GetBreakVector() override;
+    void SetBreakVector(InterruptRoutine routine) override;
+    bool KeystrokeWaiting() override;
+    Keystroke TakeKeystroke() override;
+    void DiscardKeystrokes() override;
+    void ConsoleOutput(std::string_view text) override;
+    void SpeakerOff() override;
+
+    // Input, as the keyboard and the mouse would give it.
+    void PressKey(Keystroke key);
+    void MovePointer(int x, int y);
+    void SetButtons(std::uint8_t buttons);
+    // Ctrl-Break: calls vector 1Bh and queues the zero keystroke, as the
+    // keyboard BIOS does.
+    void DeliverBreak();
+
+    // Called once the program has settled: it made kSettlePolls input polls
+    // since the last input change, or it waits for a key that is not there.
+    // The handler gives new input or halts the program (HaltProgram). Without
+    // a handler a settled program is halted.
+    static constexpr int kSettlePolls = 64;
+    void SetIdleHandler(std::function<void()> handler) { idleHandler_ = std::move(handler); }
+
+    // What can be observed from outside.
+    long Frames() const { return frames_; }
+    const std::uint8_t* Video() const { return video_.data(); }
+    std::array<std::uint8_t, 768> Dac() const { return dac_; }
+    bool Blanked() const { return blanked_; }
+    int SpeakerOffCount() const { return speakerOffCount_; }
+    const std::string& ConsoleText() const { return console_; }
+    const MouseDriver& Mouse() const { return mouse_; }
+    // The picture on the display: 320 x 200 RGB, 8 bits a component.
+    std::vector<std::uint8_t> DisplayRgb() const;
+
+    // Standard output for console text (tests leave it off).
+    void EchoConsole(bool echo) { echoConsole_ = echo; }
+
+private:
+    void CountPoll();
+    void InputChanged() { pollsSinceInput_ = 0; }
+    void Settle();
+
+    std::array<std::uint8_t, kFrameBufferSize> video_{};
+    std::array<std::uint8_t, 768> dac_{};
+    std::uint8_t mode_ = kTextMode;
+    bool blanked_ = false;
+    bool retracePhase_ = true;  // the first read finds the display drawing
+    long frames_ = 0;
+    MouseDriver mouse_;
+    KeyboardBuffer keys_;
+    InterruptRoutine breakVector_ = nullptr;
+    std::function<void()> idleHandler_;
+    int pollsSinceInput_ = 0;
+    int speakerOffCount_ = 0;
+    std::string console_;
+    bool echoConsole_ = false;
+};

@@ -1,0 +1,173 @@
+#include "platform/headless/replay_script.h"
+
+#include <array>
+#include <charconv>
+#include <optional>
+#include <sstream>
+
+#include "platform/mouse_driver.h"
+
+namespace {
+
+struct NamedKey {
+    std::string_view name;
+    Keystroke key;
+};
+
+// Single-code keys carry their usual scan code; extended keys read as 0
+// and then the scan code.
+constexpr std::array kNamedKeys = {
+    NamedKey{"Esc", {27, 1}},   NamedKey{"Enter", {13, 28}},  NamedKey{"Space", {32, 57}},
+    NamedKey{"Tab", {9, 15}},   NamedKey{"Backspace", {8, 14}},
+    NamedKey{"Up", {0, 72}},    NamedKey{"Down", {0, 80}},    NamedKey{"Left", {0, 75}},
+    NamedKey{"Right", {0, 77}}, NamedKey{"Home", {0, 71}},    NamedKey{"End", {0, 79}},
+    NamedKey{"PgUp", {0, 73}},  NamedKey{"PgDn", {0, 81}},    NamedKey{"Ins", {0, 82}},
+    NamedKey{"Del", {0, 83}},   NamedKey{"F1", {0, 59}},      NamedKey{"F2", {0, 60}},
+    NamedKey{"F3", {0, 61}},    NamedKey{"F4", {0, 62}},      NamedKey{"F5", {0, 63}},
+    NamedKey{"F6", {0, 64}},    NamedKey{"F7", {0, 65}},      NamedKey{"F8", {0, 66}},
+    NamedKey{"F9", {0, 67}},    NamedKey{"F10", {0, 68}},     NamedKey{"F11", {0, 133}},
+    NamedKey{"F12", {0, 134}},
+};
+
+std::optional<int> ParseNumber(std::string_view token) {
+    int value = 0;
+    auto [end, error] = std::from_chars(token.data(), token.data() + token.size(), value);
+    if (error != std::errc() || end != token.data() + token.size()) return std::nullopt;
+    return value;
+}
+
+// Splits a line into words; a quoted character such as ' ' is one word.
+std::vector<std::string_view> Words(std::string_view line) {
+    std::vector<std::string_view> words;
+    std::size_t i = 0;
+    while (i < line.size()) {
+        if (line[i] == ' ' || line[i] == '\t') {
+            ++i;
+            continue;
+        }
+        if (line[i] == '#') break;
+        std::size_t end = i;
+        if (line[i] == '\'' && i + 2 < line.size() && line[i + 2] == '\'') {
+            end = i + 3;
+        } else {
+            while (end < line.size() && line[end] != ' ' && line[end] != '\t') ++end;
+        }
+        words.push_back(line.substr(i, end - i));
+        i = end;
+    }
+    return words;
+}
+
+std::optional<Keystroke> ParseKey(std::string_view word) {
+    if (word.size() == 3 && word.front() == '\'' && word.back() == '\'') {
+        return Keystroke{static_cast<std::uint8_t>(word[1]), 0};
+    }
+    for (const NamedKey& named : kNamedKeys) {
+        if (named.name == word) return named.key;
+    }
+    if (auto code = ParseNumber(word); code && *code >= 1 && *code <= 255) {
+        return Keystroke{static_cast<std::uint8_t>(*code), 0};
+    }
+    return std::nullopt;
+}
+
+std::optional<std::uint8_t> ParseButton(const std::vector<std::string_view>& words) {
+    if (words.size() == 1) return kLeftButton;
+    if (words.size() == 2 && words[1] == "right") return kRightButton;
+    if (words.size() == 2 && words[1] == "middle") return kMiddleButton;
+    return std::nullopt;
+}
+
+// Snapshot names become file names in the output folder: keep them plain,
+// so that a script cannot write anywhere else.
+bool IsPlainName(std::string_view name) {
+    if (name.empty() || name.size() > 100 || name.front() == '.') return false;
+    for (char ch : name) {
+        const bool plain = (ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z') ||
+                           (ch >= '0' && ch <= '9') || ch == '_' || ch == '-' || ch == '.';
+        if (!plain) return false;
+    }
+    return true;
+}
+
+// Returns an error message, or an empty string with the command(s) added.
+std::string ParseCommand(const std::vector<std::string_view>& words, int line,
+                         std::vector<ScriptCommand>& out) {
+    const std::string_view verb = words[0];
+    auto position = [&](ScriptCommand::Kind kind) -> std::string {
+        if (words.size() != 3) return std::string(verb) + " needs X and Y";
+        auto x = ParseNumber(words[1]);
+        auto y = ParseNumber(words[2]);
+        if (!x || *x < 0 || *x > kMouseMaxX) return "bad x '" + std::string(words[1]) + "' (0..639)";
+        if (!y || *y < 0 || *y > kMouseMaxY) return "bad y '" + std::string(words[2]) + "' (0..199)";
+        out.push_back({kind, line, {}, *x, *y, kLeftButton, {}});
+        return {};
+    };
+
+    if (verb == "key") {
+        if (words.size() < 2) return "key needs at least one key";
+        ScriptCommand command{ScriptCommand::Kind::Keys, line, {}, 0, 0, 0, {}};
+        for (std::size_t i = 1; i < words.size(); ++i) {
+            auto key = ParseKey(words[i]);
+            if (!key) return "unknown key '" + std::string(words[i]) + "'";
+            command.keys.push_back(*key);
+        }
+        out.push_back(command);
+        return {};
+    }
+    if (verb == "move") return position(ScriptCommand::Kind::Move);
+    if (verb == "click") {
+        std::string error = position(ScriptCommand::Kind::MoveAndPress);
+        if (error.empty()) out.push_back({ScriptCommand::Kind::Release, line, {}, 0, 0, kLeftButton, {}});
+        return error;
+    }
+    if (verb == "press" || verb == "release") {
+        auto button = ParseButton(words);
+        if (!button) return std::string(verb) + " takes nothing, 'right' or 'middle'";
+        const auto kind = verb == "press" ? ScriptCommand::Kind::Press : ScriptCommand::Kind::Release;
+        out.push_back({kind, line, {}, 0, 0, *button, {}});
+        return {};
+    }
+    if (verb == "break") {
+        if (words.size() != 1) return "break takes nothing";
+        out.push_back({ScriptCommand::Kind::Break, line, {}, 0, 0, 0, {}});
+        return {};
+    }
+    if (verb == "snap") {
+        if (words.size() != 2) return "snap needs one NAME";
+        if (!IsPlainName(words[1])) {
+            return "bad snapshot name '" + std::string(words[1]) + "' (letters, digits, '_', '-', '.')";
+        }
+        out.push_back({ScriptCommand::Kind::Snap, line, {}, 0, 0, 0, std::string(words[1])});
+        return {};
+    }
+    return "unknown command '" + std::string(verb) + "'";
+}
+
+}  // namespace
+
+ParsedScript ParseScript(std::string_view text, std::string_view scriptName) {
+    ParsedScript parsed;
+    int lineNumber = 0;
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        std::size_t end = text.find('\n', start);
+        if (end == std::string_view::npos) end = text.size();
+        std::string_view line = text.substr(start, end - start);
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        ++lineNumber;
+        const auto words = Words(line);
+        if (!words.empty()) {
+            const std::string error = ParseCommand(words, lineNumber, parsed.commands);
+            if (!error.empty()) {
+                std::ostringstream message;
+                message << scriptName << ':' << lineNumber << ": " << error;
+                parsed.commands.clear();
+                parsed.error = message.str();
+                return parsed;
+            }
+        }
+        start = end + 1;
+    }
+    return parsed;
+}

@@ -1,0 +1,101 @@
+#include "asset_tool.h"
+
+#include <cstdio>
+#include <fstream>
+#include <map>
+#include <stdexcept>
+
+#include "font_sheet.h"
+#include "palette_text.h"
+#include "resource_source.h"
+#include "title_picture.h"
+
+namespace {
+
+constexpr const char* kUsage =
+    "usage: newsmag-assets --title-picture PNG --menu-palette TXT\n"
+    "                      --large-font TXT PNG --menu-font TXT PNG --output CPP\n";
+
+// The number of file names each option takes.
+const std::map<std::string, std::size_t> kOptions = {
+    {"--title-picture", 1}, {"--menu-palette", 1}, {"--large-font", 2},
+    {"--menu-font", 2},     {"--output", 1},
+};
+
+using Options = std::map<std::string, std::vector<std::string>>;
+
+// Every option exactly once, or an empty result.
+Options ParseOptions(const std::vector<std::string>& arguments, std::ostream& errors) {
+    Options options;
+    for (std::size_t i = 0; i < arguments.size();) {
+        const auto option = kOptions.find(arguments[i]);
+        if (option == kOptions.end()) {
+            errors << "newsmag-assets: unknown argument '" << arguments[i] << "'\n";
+            return {};
+        }
+        if (options.count(option->first) != 0 ||
+            arguments.size() - i - 1 < option->second) {
+            errors << "newsmag-assets: " << option->first << " takes " << option->second
+                   << " file name(s) and is given once\n";
+            return {};
+        }
+        options[option->first].assign(arguments.begin() + i + 1,
+                                       arguments.begin() + i + 1 + option->second);
+        i += 1 + option->second;
+    }
+    if (options.size() != kOptions.size()) {
+        errors << "newsmag-assets: every option is required\n";
+        return {};
+    }
+    return options;
+}
+
+std::vector<NamedResource> ConvertAll(const Options& options) {
+    TitleResources title = ConvertTitlePicture(options.at("--title-picture")[0]);
+    const auto& largeFont = options.at("--large-font");
+    const auto& menuFont = options.at("--menu-font");
+    return {
+        {"TitlePicture", std::move(title.picture)},
+        {"TitlePalette", std::move(title.palette)},
+        {"MenuPalette", ConvertPaletteText(options.at("--menu-palette")[0])},
+        {"LargeFont", ConvertFont(largeFont[0], largeFont[1])},
+        {"MenuFont", ConvertFont(menuFont[0], menuFont[1])},
+    };
+}
+
+// Writes through a temporary file so that a failed write leaves no
+// half-written output behind.
+void WriteWholeFile(const std::string& path, const std::string& text) {
+    const std::string temporary = path + ".tmp";
+    {
+        std::ofstream file(temporary, std::ios::binary | std::ios::trunc);
+        file << text;
+        file.close();
+        if (!file) {
+            std::remove(temporary.c_str());
+            throw std::runtime_error(path + ": cannot write the file");
+        }
+    }
+    if (std::rename(temporary.c_str(), path.c_str()) != 0) {
+        std::remove(temporary.c_str());
+        throw std::runtime_error(path + ": cannot write the file");
+    }
+}
+
+}  // namespace
+
+int RunAssetTool(const std::vector<std::string>& arguments, std::ostream& errors) {
+    const Options options = ParseOptions(arguments, errors);
+    if (options.empty()) {
+        errors << kUsage;
+        return kAssetToolUsageError;
+    }
+    try {
+        const std::string source = GenerateResourceSource(ConvertAll(options));
+        WriteWholeFile(options.at("--output")[0], source);
+    } catch (const std::runtime_error& error) {
+        errors << error.what() << "\n";
+        return kAssetToolInputError;
+    }
+    return 0;
+}

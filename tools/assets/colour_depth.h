@@ -1,0 +1,15 @@
+// The resources hold 6-bit colour components (0..63, as the VGA DAC takes
+// them); PNG palettes hold 8-bit ones. These two mappings round-trip every
+// 6-bit value exactly, so a palette exported to a PNG and read back is
+// unchanged.
+#pragma once
+
+#include <cstdint>
+
+constexpr std::uint8_t SixBitFromEightBit(std::uint8_t value) {
+    return static_cast<std::uint8_t>((value * 63 + 127) / 255);
+}
+
+constexpr std::uint8_t EightBitFromSixBit(std::uint8_t value) {
+    return static_cast<std::uint8_t>((value * 255 + 31) / 63);
+}

@@ -1,0 +1,13 @@
+// The editable palette: a text file of 256 lines "INDEX RED GREEN BLUE",
+// components 0..63, every index exactly once, in any order.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+inline constexpr std::size_t kPaletteEntries = 256;
+inline constexpr std::size_t kPaletteBytes = 3 * kPaletteEntries;
+
+// The 768-byte palette resource; throws AssetError.
+std::vector<std::uint8_t> ConvertPaletteText(const std::string& path);

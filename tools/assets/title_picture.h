@@ -1,0 +1,20 @@
+// The title picture: an indexed PNG of 164 x 200 pixels whose PLTE is the
+// picture's own palette.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+inline constexpr int kTitleWidth = 164;
+inline constexpr int kTitleHeight = 200;
+// The image record (two size words and the pixels) padded with zero bytes.
+inline constexpr std::size_t kTitleBlockBytes = 33000;
+
+struct TitleResources {
+    std::vector<std::uint8_t> picture;  // kTitleBlockBytes
+    std::vector<std::uint8_t> palette;  // 768 bytes, 6-bit components
+};
+
+// Throws AssetError or PngError.
+TitleResources ConvertTitlePicture(const std::string& path);

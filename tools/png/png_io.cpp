@@ -1,0 +1,215 @@
+#include "png_io.h"
+
+#include <png.h>
+
+#include <csetjmp>
+#include <cstdio>
+#include <memory>
+
+namespace {
+
+// libpng reports errors through a callback that must not return; it jumps
+// back to the setjmp in the function that made the libpng calls. Those
+// functions hold no C++ objects of their own, so nothing is skipped.
+[[noreturn]] void OnPngError(png_structp png, png_const_charp message) {
+    *static_cast<std::string*>(png_get_error_ptr(png)) = message;
+    png_longjmp(png, 1);
+}
+
+void OnPngWarning(png_structp, png_const_charp) {}
+
+struct FileCloser {
+    void operator()(std::FILE* file) const { std::fclose(file); }
+};
+using FileHandle = std::unique_ptr<std::FILE, FileCloser>;
+
+FileHandle OpenFile(const std::string& path, const char* mode) {
+    FileHandle file(std::fopen(path.c_str(), mode));
+    if (!file) {
+        throw PngError(path + ": cannot open the file");
+    }
+    return file;
+}
+
+struct ReadStructs {
+    png_structp png = nullptr;
+    png_infop info = nullptr;
+    ~ReadStructs() { png_destroy_read_struct(&png, &info, nullptr); }
+};
+
+struct WriteStructs {
+    png_structp png = nullptr;
+    png_infop info = nullptr;
+    ~WriteStructs() { png_destroy_write_struct(&png, &info); }
+};
+
+const char* ColourTypeName(int colourType) {
+    switch (colourType) {
+    case PNG_COLOR_TYPE_GRAY: return "greyscale";
+    case PNG_COLOR_TYPE_GRAY_ALPHA: return "greyscale with alpha";
+    case PNG_COLOR_TYPE_RGB: return "RGB";
+    case PNG_COLOR_TYPE_RGB_ALPHA: return "RGBA";
+    default: return "unknown";
+    }
+}
+
+// Reads the header; returns false on a libpng error (message in error).
+bool ReadHeader(png_structp png, png_infop info, std::FILE* file) {
+    if (setjmp(png_jmpbuf(png))) {
+        return false;
+    }
+    png_init_io(png, file);
+    png_read_info(png, info);
+    return true;
+}
+
+// Reads the pixels into rows; returns false on a libpng error.
+bool ReadPixels(png_structp png, png_infop info, png_bytepp rows) {
+    if (setjmp(png_jmpbuf(png))) {
+        return false;
+    }
+    png_set_packing(png);  // 1, 2 and 4-bit indexes become one byte each
+    png_read_update_info(png, info);
+    png_read_image(png, rows);
+    png_read_end(png, nullptr);
+    return true;
+}
+
+bool WriteImage(png_structp png, png_infop info, std::FILE* file, int width,
+                int height, int colourType, png_const_colorp palette,
+                int paletteSize, png_bytepp rows) {
+    if (setjmp(png_jmpbuf(png))) {
+        return false;
+    }
+    png_init_io(png, file);
+    png_set_IHDR(png, info, width, height, 8, colourType, PNG_INTERLACE_NONE,
+                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    if (palette != nullptr) {
+        png_set_PLTE(png, info, palette, paletteSize);
+    }
+    png_write_info(png, info);
+    png_write_image(png, rows);
+    png_write_end(png, nullptr);
+    return true;
+}
+
+// Writes rows of rowBytes each to path; removes the file again on failure.
+void WriteRows(const std::string& path, int width, int height, int colourType,
+               const std::vector<png_color>& palette,
+               const std::uint8_t* data, std::size_t rowBytes) {
+    std::vector<png_bytep> rows(static_cast<std::size_t>(height));
+    for (std::size_t y = 0; y < rows.size(); ++y) {
+        rows[y] = const_cast<png_bytep>(data + y * rowBytes);
+    }
+    std::string error;
+    bool written = false;
+    {
+        FileHandle file = OpenFile(path, "wb");
+        WriteStructs structs;
+        structs.png = png_create_write_struct(PNG_LIBPNG_VER_STRING, &error,
+                                              OnPngError, OnPngWarning);
+        structs.info = structs.png ? png_create_info_struct(structs.png) : nullptr;
+        if (structs.info == nullptr) {
+            error = "out of memory";
+        } else {
+            written = WriteImage(structs.png, structs.info, file.get(), width, height,
+                                 colourType, palette.empty() ? nullptr : palette.data(),
+                                 static_cast<int>(palette.size()), rows.data());
+        }
+        if (written && std::fflush(file.get()) != 0) {
+            error = "cannot write the file";
+            written = false;
+        }
+    }
+    if (!written) {
+        std::remove(path.c_str());
+        throw PngError(path + ": " + error);
+    }
+}
+
+void CheckSize(const std::string& path, int width, int height) {
+    if (width <= 0 || height <= 0) {
+        throw PngError(path + ": image size " + std::to_string(width) + " x " +
+                       std::to_string(height) + " is empty");
+    }
+}
+
+}  // namespace
+
+IndexedImage ReadIndexedPng(const std::string& path) {
+    FileHandle file = OpenFile(path, "rb");
+    std::string error;
+    ReadStructs structs;
+    structs.png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &error, OnPngError,
+                                         OnPngWarning);
+    structs.info = structs.png ? png_create_info_struct(structs.png) : nullptr;
+    if (structs.info == nullptr) {
+        throw PngError(path + ": out of memory");
+    }
+    if (!ReadHeader(structs.png, structs.info, file.get())) {
+        throw PngError(path + ": " + error);
+    }
+    const int colourType = png_get_color_type(structs.png, structs.info);
+    if (colourType != PNG_COLOR_TYPE_PALETTE) {
+        throw PngError(path + ": not an indexed-colour PNG (it is " +
+                       ColourTypeName(colourType) + ")");
+    }
+    if (png_get_interlace_type(structs.png, structs.info) != PNG_INTERLACE_NONE) {
+        throw PngError(path + ": interlaced PNGs are not supported");
+    }
+
+    IndexedImage image;
+    image.width = static_cast<int>(png_get_image_width(structs.png, structs.info));
+    image.height = static_cast<int>(png_get_image_height(structs.png, structs.info));
+    png_colorp palette = nullptr;
+    int paletteSize = 0;
+    if (png_get_PLTE(structs.png, structs.info, &palette, &paletteSize) != 0) {
+        for (int i = 0; i < paletteSize; ++i) {
+            image.palette.push_back({palette[i].red, palette[i].green, palette[i].blue});
+        }
+    }
+    const auto width = static_cast<std::size_t>(image.width);
+    image.pixels.resize(width * static_cast<std::size_t>(image.height));
+    std::vector<png_bytep> rows(static_cast<std::size_t>(image.height));
+    for (std::size_t y = 0; y < rows.size(); ++y) {
+        rows[y] = image.pixels.data() + y * width;
+    }
+    if (!ReadPixels(structs.png, structs.info, rows.data())) {
+        throw PngError(path + ": " + error);
+    }
+    return image;
+}
+
+void WriteIndexedPng(const std::string& path, const IndexedImage& image) {
+    CheckSize(path, image.width, image.height);
+    if (image.pixels.size() !=
+        static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height)) {
+        throw PngError(path + ": pixel count does not match the image size");
+    }
+    if (image.palette.empty() || image.palette.size() > 256) {
+        throw PngError(path + ": a palette needs 1 to 256 entries, not " +
+                       std::to_string(image.palette.size()));
+    }
+    for (std::uint8_t pixel : image.pixels) {
+        if (pixel >= image.palette.size()) {
+            throw PngError(path + ": pixel value " + std::to_string(pixel) +
+                           " is past the end of the palette");
+        }
+    }
+    std::vector<png_color> palette;
+    for (const auto& entry : image.palette) {
+        palette.push_back({entry[0], entry[1], entry[2]});
+    }
+    WriteRows(path, image.width, image.height, PNG_COLOR_TYPE_PALETTE, palette,
+              image.pixels.data(), static_cast<std::size_t>(image.width));
+}
+
+void WriteRgbPng(const std::string& path, int width, int height,
+                 const std::vector<std::uint8_t>& rgb) {
+    CheckSize(path, width, height);
+    if (rgb.size() != 3 * static_cast<std::size_t>(width) * static_cast<std::size_t>(height)) {
+        throw PngError(path + ": byte count does not match the image size");
+    }
+    WriteRows(path, width, height, PNG_COLOR_TYPE_RGB, {}, rgb.data(),
+              3 * static_cast<std::size_t>(width));
+}
