@@ -12,3 +12,32 @@ TestMachine::~TestMachine() { SetThePlatform(nullptr); }
 std::string SourcePath(const std::string& relative) {
     return std::string(NEWSMAG_SOURCE_DIR) + "/" + relative;
 }
+
+#include <gtest/gtest.h>
+
+#include "app/magazine.h"
+
+ReplayResult RunMagazine(const std::string& script, bool mousePresent) {
+    const ParsedScript parsed = ParseScript(script, "test-script");
+    EXPECT_EQ(parsed.error, "");
+    ReplayOptions options;
+    options.mousePresent = mousePresent;
+    return Replay(parsed.commands, options, MagazineMain);
+}
+
+const Snapshot& SnapshotNamed(const ReplayResult& result, const std::string& name) {
+    for (const Snapshot& snap : result.snapshots) {
+        if (snap.name == name) return snap;
+    }
+    ADD_FAILURE() << "no snapshot " << name;
+    static const Snapshot none;
+    return none;
+}
+
+RunResult RunMagazineWith(HeadlessPlatform& machine, const std::function<bool(int settle)>& onSettled) {
+    int settles = 0;
+    machine.SetIdleHandler([&] {
+        if (!onSettled(settles++)) HaltProgram();
+    });
+    return RunProgram(machine, MagazineMain);
+}

@@ -21,3 +21,18 @@ public:
 
 // A file of the source tree, for tests that read the editable sources.
 std::string SourcePath(const std::string& relative);
+
+#include <functional>
+
+#include "platform/headless/replay.h"
+#include "platform/runtime.h"
+
+// Runs the whole magazine under a replay script (which must parse).
+ReplayResult RunMagazine(const std::string& script, bool mousePresent = true);
+
+// The snapshot of that name; fails the test when there is none.
+const Snapshot& SnapshotNamed(const ReplayResult& result, const std::string& name);
+
+// Runs the magazine with a handler that is called each time it settles; the
+// handler gives input to the machine or returns false to stop the run.
+RunResult RunMagazineWith(HeadlessPlatform& machine, const std::function<bool(int settle)>& onSettled);

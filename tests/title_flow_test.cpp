@@ -1,0 +1,86 @@
+#include <gtest/gtest.h>
+
+#include "mouse/mouse.h"
+#include "platform/console.h"
+#include "platform/runtime.h"
+#include "tests/test_support.h"
+
+namespace {
+
+constexpr long kFade = 64;
+
+TEST(TitleFlow, NormalRunEndsWithZeroAfterItsFades) {
+    // Enter ends the title and is then ignored by the menu's first pass;
+    // Escape in a later pass leaves.
+    const ReplayResult result = RunMagazine("snap title\nkey Enter\nsnap menu\nkey Esc\n");
+    EXPECT_TRUE(result.ended);
+    EXPECT_EQ(result.exitCode, 0);
+    EXPECT_EQ(SnapshotNamed(result, "title").frame, kFade);
+    EXPECT_EQ(SnapshotNamed(result, "menu").frame, 3 * kFade);  // title out, menu in
+    EXPECT_EQ(result.frames, 4 * kFade);
+    EXPECT_EQ(result.speakerOffCount, 1);  // the exit procedure ran once
+    EXPECT_FALSE(result.pointerVisible);   // and reset the driver
+}
+
+TEST(TitleFlow, TitleIsCentredAndFadedInFully) {
+    const ReplayResult result = RunMagazine("snap title\n");
+    const Snapshot& title = SnapshotNamed(result, "title");
+    for (int y = 0; y < 200; ++y) {
+        for (int x : {0, 77, 242, 319}) ASSERT_EQ(title.frameBuffer[y * 320 + x], 0);
+    }
+    EXPECT_EQ(title.dac[0], 0);
+}
+
+TEST(TitleFlow, EscapeAtTheTitleDoesNotEndTheProgram) {
+    const ReplayResult result = RunMagazine("key Esc\nsnap menu\n");
+    EXPECT_FALSE(result.ended);
+    const ReplayResult later = RunMagazine("key Esc\nkey Esc\n");
+    EXPECT_TRUE(later.ended);
+    EXPECT_EQ(later.exitCode, 0);
+}
+
+TEST(TitleFlow, KeyOrButtonHeldFromStartEndsTheTitleAfterTheFadeIn) {
+    for (bool useKey : {true, false}) {
+        HeadlessPlatform machine;
+        if (useKey) {
+            machine.PressKey({'x', 45});
+        } else {
+            machine.SetButtons(1);
+        }
+        long firstSettle = -1;
+        RunMagazineWith(machine, [&](int) {
+            firstSettle = machine.Frames();
+            return false;
+        });
+        // The first time the program waits for input it is already in the
+        // main menu: title fade-in, fade-out, menu fade-in.
+        EXPECT_EQ(firstSettle, 3 * kFade) << (useKey ? "key" : "button");
+    }
+}
+
+TEST(TitleFlow, BreakDuringTheTitleEndsAtTheMenusFirstHitTest) {
+    const ReplayResult result = RunMagazine("break\nsnap end\n");
+    EXPECT_TRUE(result.ended);
+    EXPECT_EQ(result.exitCode, kBreakExitCode);
+    EXPECT_EQ(result.console, "Break\n^C\n");
+    EXPECT_EQ(result.frames, 2 * kFade);  // before the menu faded in
+    EXPECT_EQ(result.speakerOffCount, 2);
+    const Snapshot& end = SnapshotNamed(result, "end");
+    for (int i = 0; i < 768; ++i) ASSERT_EQ(end.dac[i], 0);
+}
+
+TEST(TitleFlow, WithoutAMouseTheRunnerReportsExitCodeOne) {
+    const ReplayResult result = RunMagazine("", false);
+    EXPECT_EQ(result.exitCode, kNoMouseExitCode);
+}
+
+TEST(TitleFlow, RunsRepeatInOneProcess) {
+    for (int run = 0; run < 3; ++run) {
+        const ReplayResult result = RunMagazine("key Enter\nkey Esc\n");
+        EXPECT_EQ(result.exitCode, 0);
+        EXPECT_EQ(result.frames, 4 * kFade);
+        EXPECT_EQ(HeapInUse(), 0u);
+    }
+}
+
+}  // namespace
