@@ -1,0 +1,67 @@
+#include "platform/desktop/code_page_437.h"
+
+#include <algorithm>
+#include <array>
+
+namespace {
+
+// Bytes 128 to 255 of code page 437.
+constexpr std::array<char32_t, 128> kUpperHalf = {
+    0x00C7, 0x00FC, 0x00E9, 0x00E2, 0x00E4, 0x00E0, 0x00E5, 0x00E7,  // 80
+    0x00EA, 0x00EB, 0x00E8, 0x00EF, 0x00EE, 0x00EC, 0x00C4, 0x00C5,
+    0x00C9, 0x00E6, 0x00C6, 0x00F4, 0x00F6, 0x00F2, 0x00FB, 0x00F9,  // 90
+    0x00FF, 0x00D6, 0x00DC, 0x00A2, 0x00A3, 0x00A5, 0x20A7, 0x0192,
+    0x00E1, 0x00ED, 0x00F3, 0x00FA, 0x00F1, 0x00D1, 0x00AA, 0x00BA,  // A0
+    0x00BF, 0x2310, 0x00AC, 0x00BD, 0x00BC, 0x00A1, 0x00AB, 0x00BB,
+    0x2591, 0x2592, 0x2593, 0x2502, 0x2524, 0x2561, 0x2562, 0x2556,  // B0
+    0x2555, 0x2563, 0x2551, 0x2557, 0x255D, 0x255C, 0x255B, 0x2510,
+    0x2514, 0x2534, 0x252C, 0x251C, 0x2500, 0x253C, 0x255E, 0x255F,  // C0
+    0x255A, 0x2554, 0x2569, 0x2566, 0x2560, 0x2550, 0x256C, 0x2567,
+    0x2568, 0x2564, 0x2565, 0x2559, 0x2558, 0x2552, 0x2553, 0x256B,  // D0
+    0x256A, 0x2518, 0x250C, 0x2588, 0x2584, 0x258C, 0x2590, 0x2580,
+    0x03B1, 0x00DF, 0x0393, 0x03C0, 0x03A3, 0x03C3, 0x00B5, 0x03C4,  // E0
+    0x03A6, 0x0398, 0x03A9, 0x03B4, 0x221E, 0x03C6, 0x03B5, 0x2229,
+    0x2261, 0x00B1, 0x2265, 0x2264, 0x2320, 0x2321, 0x00F7, 0x2248,  // F0
+    0x00B0, 0x2219, 0x00B7, 0x221A, 0x207F, 0x00B2, 0x25A0, 0x00A0,
+};
+
+// Decodes the UTF-8 sequence at the front of `text` and drops it from
+// `text`; nullopt for a malformed sequence (of which one byte is dropped).
+std::optional<char32_t> TakeCodePoint(std::string_view& text) {
+    const auto lead = static_cast<unsigned char>(text.front());
+    const int length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : (lead >> 3) == 0x1E ? 4 : 0;
+    if (length == 0 || text.size() < static_cast<std::size_t>(length)) {
+        text.remove_prefix(1);
+        return std::nullopt;
+    }
+    char32_t codePoint = length == 1 ? lead : lead & (0x7F >> length);
+    for (int i = 1; i < length; ++i) {
+        const auto continuation = static_cast<unsigned char>(text[i]);
+        if ((continuation & 0xC0) != 0x80) {
+            text.remove_prefix(1);
+            return std::nullopt;
+        }
+        codePoint = codePoint << 6 | (continuation & 0x3F);
+    }
+    text.remove_prefix(length);
+    return codePoint;
+}
+
+}  // namespace
+
+std::optional<std::uint8_t> ToCodePage437(char32_t character) {
+    if (character >= 0x20 && character < 0x7F) return static_cast<std::uint8_t>(character);
+    const auto found = std::find(kUpperHalf.begin(), kUpperHalf.end(), character);
+    if (found == kUpperHalf.end()) return std::nullopt;
+    return static_cast<std::uint8_t>(0x80 + (found - kUpperHalf.begin()));
+}
+
+std::vector<std::uint8_t> Utf8ToCodePage437(std::string_view utf8) {
+    std::vector<std::uint8_t> bytes;
+    while (!utf8.empty()) {
+        if (const auto character = TakeCodePoint(utf8)) {
+            if (const auto byte = ToCodePage437(*character)) bytes.push_back(*byte);
+        }
+    }
+    return bytes;
+}

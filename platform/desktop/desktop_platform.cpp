@@ -1,0 +1,385 @@
+#include "platform/desktop/desktop_platform.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <thread>
+
+#include "platform/desktop/key_mapping.h"
+#include "platform/desktop/pointer_mapping.h"
+#include "platform/desktop/signal_flags.h"
+#include "platform/runtime.h"
+
+namespace {
+
+using std::chrono::milliseconds;
+using std::chrono::microseconds;
+
+// A sleep through the retrace wakes this much before the status changes
+// and spins the rest, so that a retrace is seen on time.
+constexpr std::chrono::nanoseconds kWakeMargin = microseconds(200);
+// Event waits come in whole milliseconds; shorter waits sleep plainly.
+constexpr std::chrono::nanoseconds kShortestEventWait = milliseconds(2);
+constexpr std::chrono::nanoseconds kPumpInterval = milliseconds(1);
+// How often a blocking key read looks at signals.
+constexpr std::chrono::nanoseconds kKeyWaitSlice = milliseconds(10);
+
+std::uint8_t ButtonBit(Uint8 sdlButton) {
+    switch (sdlButton) {
+    case SDL_BUTTON_LEFT: return kLeftButton;
+    case SDL_BUTTON_RIGHT: return kRightButton;
+    case SDL_BUTTON_MIDDLE: return kMiddleButton;
+    default: return 0;
+    }
+}
+
+}  // namespace
+
+DesktopPlatform::DesktopPlatform() : start_(std::chrono::steady_clock::now()) {}
+
+DesktopPlatform::~DesktopPlatform() {
+    if (open_) RestoreSignalHandlers();
+    if (texture_ != nullptr) SDL_DestroyTexture(texture_);
+    if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
+    if (window_ != nullptr) SDL_DestroyWindow(window_);
+    if (sdlStarted_) SDL_Quit();
+}
+
+std::string DesktopPlatform::Open() {
+    // SIGINT is Ctrl-Break here, not a request to quit.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) return SDL_GetError();
+    sdlStarted_ = true;
+
+    int scale = 3;
+    SDL_Rect usable;
+    if (SDL_GetDisplayUsableBounds(0, &usable) == 0) scale = InitialWindowScale(usable.w, usable.h);
+    window_ = SDL_CreateWindow(kWindowTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                               kScreenWidth * scale, kPictureHeight * scale, SDL_WINDOW_RESIZABLE);
+    if (window_ == nullptr) return SDL_GetError();
+    // No vsync: the 70 Hz of mode 13h rarely matches the monitor, and the
+    // retrace clock paces the program.
+    renderer_ = SDL_CreateRenderer(window_, -1, 0);
+    if (renderer_ == nullptr) return SDL_GetError();
+    texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
+                                 kScreenWidth, kScreenHeight);
+    if (texture_ == nullptr) return SDL_GetError();
+    SDL_SetTextureScaleMode(texture_, SDL_ScaleModeNearest);
+
+    SDL_StartTextInput();
+    InstallSignalFlags();
+    open_ = true;
+    start_ = std::chrono::steady_clock::now();
+    UpdateCursor();
+    return {};
+}
+
+DesktopPlatform::Duration DesktopPlatform::Elapsed() const {
+    return std::chrono::steady_clock::now() - start_;
+}
+
+// --- Video --------------------------------------------------------------
+
+std::uint8_t DesktopPlatform::GetVideoMode() { return mode_; }
+
+void DesktopPlatform::SetVideoMode(std::uint8_t mode) {
+    mode_ = mode;
+    if (mode == kMode13) video_.fill(0);
+    displayTouched_ = true;
+}
+
+std::uint8_t* DesktopPlatform::FrameBuffer() { return video_.data(); }
+
+void DesktopPlatform::WriteDac(std::uint8_t index, std::uint8_t red, std::uint8_t green,
+                               std::uint8_t blue) {
+    dac_[index * 3] = red & 63;
+    dac_[index * 3 + 1] = green & 63;
+    dac_[index * 3 + 2] = blue & 63;
+    displayTouched_ = true;
+}
+
+void DesktopPlatform::ReadDac(std::uint8_t index, std::uint8_t& red, std::uint8_t& green,
+                              std::uint8_t& blue) {
+    red = dac_[index * 3];
+    green = dac_[index * 3 + 1];
+    blue = dac_[index * 3 + 2];
+}
+
+void DesktopPlatform::SetBlanked(bool blanked) {
+    blanked_ = blanked;
+    displayTouched_ = true;
+}
+
+bool DesktopPlatform::InRetrace() {
+    PumpEventsIfDue();
+    PresentIfDue();
+    const Duration now = Elapsed();
+    const bool inRetrace = pacer_.Read(now);
+    // Read again with nothing changed: the program is waiting for the
+    // status to change. Sleep till shortly before it does.
+    if (pacer_.SameReads() > 1) {
+        const Duration steady = pacer_.Steady(now);
+        if (steady > kWakeMargin) SleepUntil(now + steady - kWakeMargin);
+    }
+    return inRetrace;
+}
+
+// The picture is presented from the program's input and retrace reads, at
+// most once a frame, and only when something on it changed. Video memory is
+// compared once a frame; a DAC write is looked at on the next read, so
+// that each step of a fade shows in the frame it was made in.
+void DesktopPlatform::PresentIfDue() {
+    const std::int64_t frame = RetracePacer::FrameAt(Elapsed());
+    if (frame == lastPresentFrame_) return;
+    if (frame == lastCheckFrame_ && !windowDirty_ && !displayTouched_) return;
+    lastCheckFrame_ = frame;
+    displayTouched_ = false;
+    if (!windowDirty_ && !PictureChanged()) return;
+    Present();
+    lastPresentFrame_ = frame;
+}
+
+bool DesktopPlatform::PictureChanged() const {
+    if (ShowsBlack() != shownBlack_) return true;
+    if (ShowsBlack()) return false;
+    return dac_ != shownDac_ || std::memcmp(video_.data(), shownVideo_.data(), shownVideo_.size()) != 0;
+}
+
+void DesktopPlatform::Present() {
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, SDL_ALPHA_OPAQUE);
+    SDL_RenderClear(renderer_);
+    if (!ShowsBlack()) {
+        void* pixels = nullptr;
+        int pitch = 0;
+        if (SDL_LockTexture(texture_, nullptr, &pixels, &pitch) == 0) {
+            ComposePicture(video_.data(), dac_, static_cast<std::uint8_t*>(pixels), pitch);
+            SDL_UnlockTexture(texture_);
+        }
+        int width = 0;
+        int height = 0;
+        SDL_GetRendererOutputSize(renderer_, &width, &height);
+        const PictureRect picture = FitPicture(width, height);
+        const SDL_Rect target{picture.x, picture.y, picture.w, picture.h};
+        SDL_RenderCopy(renderer_, texture_, nullptr, &target);
+    }
+    SDL_RenderPresent(renderer_);
+
+    std::copy_n(video_.begin(), shownVideo_.size(), shownVideo_.begin());
+    shownDac_ = dac_;
+    shownBlack_ = ShowsBlack();
+    windowDirty_ = false;
+}
+
+void DesktopPlatform::ToggleFullscreen() {
+    const bool fullscreen = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
+    SDL_SetWindowFullscreen(window_, fullscreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    windowDirty_ = true;
+}
+
+// --- Mouse --------------------------------------------------------------
+
+void DesktopPlatform::MouseInterrupt(MouseRegisters& regs) {
+    const std::uint16_t function = regs.ax;
+    if (function == 3) ServiceInputRead();
+    // Pointer motion from before a move must not undo it.
+    if (function == 4) PumpEvents();
+    mouse_.Call(regs);
+    if (function == 4) WarpPointerToDriver();
+    UpdateCursor();
+}
+
+void DesktopPlatform::MovePointerTo(int windowX, int windowY) {
+    int width = 0;
+    int height = 0;
+    SDL_GetWindowSize(window_, &width, &height);
+    const MousePosition position = WindowToMouse(windowX, windowY, FitPicture(width, height));
+    // The driver may hold an odd x (set by the program); keep it while the
+    // pointer stays on the same screen pixel.
+    if (position.x / 2 != mouse_.X() / 2 || position.y != mouse_.Y()) mouse_.MoveTo(position.x, position.y);
+}
+
+void DesktopPlatform::WarpPointerToDriver() {
+    // Never pull the pointer away from another window.
+    if (SDL_GetMouseFocus() != window_) return;
+    int width = 0;
+    int height = 0;
+    SDL_GetWindowSize(window_, &width, &height);
+    const MousePosition target = MouseToWindow(mouse_.X(), mouse_.Y(), FitPicture(width, height));
+    SDL_WarpMouseInWindow(window_, target.x, target.y);
+}
+
+void DesktopPlatform::UpdateCursor() {
+    const bool show = mouse_.PointerVisible();
+    if (show == cursorShown_) return;
+    SDL_ShowCursor(show ? SDL_ENABLE : SDL_DISABLE);
+    cursorShown_ = show;
+}
+
+// --- Keyboard and break -------------------------------------------------
+
+InterruptRoutine DesktopPlatform::GetBreakVector() { return breakVector_; }
+void DesktopPlatform::SetBreakVector(InterruptRoutine routine) { breakVector_ = routine; }
+
+bool DesktopPlatform::KeystrokeWaiting() {
+    ServiceInputRead();
+    return !keys_.Empty();
+}
+
+Keystroke DesktopPlatform::TakeKeystroke() {
+    for (;;) {
+        PumpEvents();
+        PresentIfDue();
+        if (!keys_.Empty()) return keys_.Pop();
+        WaitForEvents(kKeyWaitSlice);
+    }
+}
+
+void DesktopPlatform::DiscardKeystrokes() { keys_.Clear(); }
+
+void DesktopPlatform::HandleKeyPress(const SDL_KeyboardEvent& key) {
+    lastKeyScan_ = PcScanCode(key.keysym.scancode);
+    lastKeyModifiers_ = key.keysym.mod;
+    const KeyAction action = MapKeyPress(key.keysym.scancode, key.keysym.sym, key.keysym.mod);
+    switch (action.kind) {
+    case KeyAction::Kind::kKeystroke:
+        keys_.Push(action.key);
+        break;
+    case KeyAction::Kind::kBreak:
+        DeliverBreak();
+        break;
+    case KeyAction::Kind::kToggleFullscreen:
+        if (key.repeat == 0) ToggleFullscreen();
+        break;
+    case KeyAction::Kind::kNothing:
+        break;
+    }
+}
+
+// What the keyboard interrupt does on Ctrl-Break: call vector 1Bh, then
+// queue a zero keystroke.
+void DesktopPlatform::DeliverBreak() {
+    if (breakVector_ != nullptr) breakVector_();
+    keys_.Push(Keystroke{0, 0});
+}
+
+void DesktopPlatform::RequestEnd() {
+    if (ending_) return;
+    ending_ = true;
+    EndProgram(0);
+}
+
+// --- Events and pacing --------------------------------------------------
+
+bool DesktopPlatform::PumpEvents() {
+    lastPump_ = Elapsed();
+    bool any = false;
+    SDL_Event event;
+    while (SDL_PollEvent(&event) != 0) {
+        HandleEvent(event);
+        any = true;
+    }
+    return TakeSignals() || any;
+}
+
+// Asking the window system costs more than a pass of the program's busy
+// loops; once a millisecond keeps input prompt and the loops cheap.
+bool DesktopPlatform::PumpEventsIfDue() {
+    if (Elapsed() - lastPump_ < kPumpInterval) return TakeSignals();
+    return PumpEvents();
+}
+
+bool DesktopPlatform::TakeSignals() {
+    if (TakeTerminationRequest()) RequestEnd();
+    if (!TakeInterruptRequest()) return false;
+    DeliverBreak();
+    return true;
+}
+
+void DesktopPlatform::HandleEvent(const SDL_Event& event) {
+    switch (event.type) {
+    case SDL_QUIT:
+        RequestEnd();
+        break;
+    case SDL_WINDOWEVENT:
+        HandleWindowEvent(event.window.event);
+        break;
+    case SDL_KEYDOWN:
+        HandleKeyPress(event.key);
+        break;
+    case SDL_TEXTINPUT:
+        for (const Keystroke key : MapTypedText(event.text.text, lastKeyModifiers_, lastKeyScan_)) keys_.Push(key);
+        break;
+    case SDL_MOUSEMOTION:
+        MovePointerTo(event.motion.x, event.motion.y);
+        break;
+    case SDL_MOUSEBUTTONDOWN:
+        MovePointerTo(event.button.x, event.button.y);
+        mouse_.SetButtons(mouse_.Buttons() | ButtonBit(event.button.button));
+        break;
+    case SDL_MOUSEBUTTONUP:
+        MovePointerTo(event.button.x, event.button.y);
+        mouse_.SetButtons(mouse_.Buttons() & ~ButtonBit(event.button.button));
+        break;
+    default:
+        break;
+    }
+}
+
+void DesktopPlatform::HandleWindowEvent(Uint8 change) {
+    switch (change) {
+    case SDL_WINDOWEVENT_SHOWN:
+    case SDL_WINDOWEVENT_EXPOSED:
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+    case SDL_WINDOWEVENT_RESTORED:
+        windowDirty_ = true;
+        break;
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+        // The button-up may go to another window.
+        mouse_.SetButtons(0);
+        break;
+    default:
+        break;
+    }
+}
+
+void DesktopPlatform::ServiceInputRead() {
+    const bool inputArrived = PumpEventsIfDue();
+    PresentIfDue();
+    const Duration wait = throttle_.Read(Elapsed(), inputArrived);
+    if (wait > Duration::zero()) {
+        WaitForEvents(wait);
+        PresentIfDue();
+    }
+}
+
+void DesktopPlatform::WaitForEvents(Duration timeout) {
+    const auto wholeMilliseconds = std::chrono::duration_cast<milliseconds>(timeout).count();
+    SDL_Event event;
+    if (SDL_WaitEventTimeout(&event, static_cast<int>(std::max<long long>(wholeMilliseconds, 1))) != 0) {
+        HandleEvent(event);
+    }
+    PumpEvents();
+}
+
+void DesktopPlatform::SleepUntil(Duration deadline) {
+    for (;;) {
+        const Duration left = deadline - Elapsed();
+        if (left <= Duration::zero()) return;
+        if (left < kShortestEventWait) {
+            std::this_thread::sleep_for(left);
+            return;
+        }
+        WaitForEvents(left - milliseconds(1));
+        PresentIfDue();
+    }
+}
+
+// --- Console and speaker ------------------------------------------------
+
+void DesktopPlatform::ConsoleOutput(std::string_view text) {
+    std::fwrite(text.data(), 1, text.size(), stdout);
+    std::fflush(stdout);
+}
+
+// There is no speaker, and the program never turns it on.
+void DesktopPlatform::SpeakerOff() {}

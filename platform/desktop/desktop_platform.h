@@ -1,0 +1,122 @@
+// The desktop machine: a resizable SDL window shows video memory through
+// the DAC, the system pointer drives the mouse driver, window key presses
+// fill the keyboard buffer, and a real clock paces the retrace at 70 Hz.
+//
+// Everything happens on the program's own thread: the backend looks at the
+// window's events whenever the program reads its input or the retrace
+// status, and presents the picture from there.
+#pragma once
+
+#include <SDL.h>
+
+#include <array>
+#include <chrono>
+#include <cstdint>
+#include <string>
+
+#include "platform/desktop/picture.h"
+#include "platform/desktop/poll_throttle.h"
+#include "platform/desktop/retrace_pacer.h"
+#include "platform/keyboard_buffer.h"
+#include "platform/mouse_driver.h"
+#include "platform/platform.h"
+
+inline constexpr char kWindowTitle[] = "QUARNEL TEAM - NEWS MAGAZINE";
+
+class DesktopPlatform : public Platform {
+public:
+    DesktopPlatform();
+    ~DesktopPlatform() override;
+    DesktopPlatform(const DesktopPlatform&) = delete;
+    DesktopPlatform& operator=(const DesktopPlatform&) = delete;
+
+    // Opens the window. Returns an empty string on success, otherwise why
+    // there is no window (no display, say); the backend is then unusable.
+    std::string Open();
+
+    // Platform
+    std::uint8_t GetVideoMode() override;
+    void SetVideoMode(std::uint8_t mode) override;
+    std::uint8_t* FrameBuffer() override;
+    void WriteDac(std::uint8_t index, std::uint8_t red, std::uint8_t green,
+                  std::uint8_t blue) override;
+    void ReadDac(std::uint8_t index, std::uint8_t& red, std::uint8_t& green,
+                 std::uint8_t& blue) override;
+    bool InRetrace() override;
+    void SetBlanked(bool blanked) override;
+    void MouseInterrupt(MouseRegisters& regs) override;
+    InterruptRoutine GetBreakVector() override;
+    void SetBreakVector(InterruptRoutine routine) override;
+    bool KeystrokeWaiting() override;
+    Keystroke TakeKeystroke() override;
+    void DiscardKeystrokes() override;
+    void ConsoleOutput(std::string_view text) override;
+    void SpeakerOff() override;
+
+private:
+    using Duration = std::chrono::nanoseconds;
+
+    Duration Elapsed() const;
+
+    // Handles every waiting event and signal; true when there was any.
+    bool PumpEvents();
+    bool PumpEventsIfDue();
+    bool TakeSignals();
+    void HandleEvent(const SDL_Event& event);
+    void HandleWindowEvent(Uint8 change);
+    void HandleKeyPress(const SDL_KeyboardEvent& key);
+    void MovePointerTo(int windowX, int windowY);
+    void DeliverBreak();
+    // Ends the program (closing the window, SIGTERM); only the first
+    // request counts, so the exit chain can run undisturbed.
+    void RequestEnd();
+
+    // An input read by the program: events, the picture, and a short wait
+    // for input when the program is only spinning.
+    void ServiceInputRead();
+    // Sleeps until `deadline`, handling the events that come meanwhile.
+    void SleepUntil(Duration deadline);
+    // Waits up to `timeout` for an event, then handles all that came.
+    void WaitForEvents(Duration timeout);
+
+    void PresentIfDue();
+    void Present();
+    bool ShowsBlack() const { return blanked_ || mode_ != kMode13; }
+    bool PictureChanged() const;
+    void UpdateCursor();
+    void WarpPointerToDriver();
+    void ToggleFullscreen();
+
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    SDL_Texture* texture_ = nullptr;
+    bool sdlStarted_ = false;
+    bool open_ = false;
+    std::chrono::steady_clock::time_point start_;
+
+    std::array<std::uint8_t, kFrameBufferSize> video_{};
+    DacTable dac_{};
+    std::uint8_t mode_ = kTextMode;
+    bool blanked_ = false;
+
+    // What the window shows now, to present only when something changed.
+    std::array<std::uint8_t, kScreenWidth * kScreenHeight> shownVideo_{};
+    DacTable shownDac_{};
+    bool shownBlack_ = true;
+    bool windowDirty_ = true;     // exposed, resized: present even if unchanged
+    bool displayTouched_ = false;  // the DAC, blanking or mode written this frame
+    std::int64_t lastPresentFrame_ = -1;
+    std::int64_t lastCheckFrame_ = -1;
+
+    Duration lastPump_{};
+    RetracePacer pacer_;
+    PollThrottle throttle_;
+    MouseDriver mouse_{true};
+    bool cursorShown_ = true;
+    KeyboardBuffer keys_;
+    // The key that typed the text that follows it.
+    std::uint8_t lastKeyScan_ = 0;
+    std::uint16_t lastKeyModifiers_ = 0;
+    InterruptRoutine breakVector_ = nullptr;
+    bool ending_ = false;
+};

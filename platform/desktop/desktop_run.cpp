@@ -1,0 +1,16 @@
+#include "platform/desktop/desktop_run.h"
+
+#include <cstdio>
+#include <string>
+
+#include "platform/desktop/desktop_platform.h"
+#include "platform/runtime.h"
+
+int RunOnDesktop(void (*body)()) {
+    DesktopPlatform platform;
+    if (const std::string problem = platform.Open(); !problem.empty()) {
+        std::fprintf(stderr, "newsmag: cannot open a window: %s\n", problem.c_str());
+        return kNoWindowExitCode;
+    }
+    return RunProgram(platform, body).exitCode;
+}

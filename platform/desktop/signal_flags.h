@@ -1,0 +1,14 @@
+// SIGINT and SIGTERM, turned into flags that the event pump acts on.
+//
+// The handlers only set a flag: the program's single flow of control picks
+// it up at its next input poll, where it is safe to run program code.
+#pragma once
+
+// Installs the handlers; RestoreSignalHandlers puts the earlier ones back.
+void InstallSignalFlags();
+void RestoreSignalHandlers();
+
+// True once for each interrupt (Ctrl-C in the terminal) or termination
+// request that arrived since the last call.
+bool TakeInterruptRequest();
+bool TakeTerminationRequest();

@@ -1,0 +1,138 @@
+// Opens every page sequence from its menu and walks it to its end with the
+// NEXT and EXIT buttons, checking each screen's lines on the display.
+// With NEWSMAG_CONTACT_SHEETS=DIR it also writes one contact sheet per
+// sequence (every screen side by side) for a person to look at.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "app/page_model.h"
+#include "text/grid_font.h"
+#include "tests/test_support.h"
+#include "tools/png/png_io.h"
+
+namespace {
+
+struct Walk {
+    const PageSequence* sequence;
+    std::string open;       // script from the title to the first screen
+    std::string backAt;     // script that ends on the menu it returns to
+    std::size_t screens;
+};
+
+const std::string kMain = "key Enter\n";
+const std::string kReleases = kMain + "click 100 75\n";
+const std::string kDistro = kMain + "click 100 95\n";
+const std::string kInfos = kMain + "click 100 115\n";
+
+std::vector<Walk> Walks() {
+    return {
+        {&MembersPages, kInfos + "click 100 75\n", kInfos, 2},
+        {&ContactPages, kInfos + "click 100 95\n", kInfos, 3},
+        {&LegalPages, kInfos + "click 100 115\n", kInfos, 2},
+        {&FansClubPage, kInfos + "click 100 135\n", kInfos, 1},
+        {&BbsPages, kDistro + "click 100 75\n", kDistro, 8},
+        {&FtpPages, kDistro + "click 100 95\n", kDistro, 2},
+        {&SdcPage, kDistro + "click 100 115\n", kDistro, 1},
+        {&ProgramsPage, kReleases + "click 100 75\n", kReleases, 1},
+        {&Tracks1994Pages, kReleases + "click 100 95\n", kReleases, 7},
+        {&Tracks1995Pages, kReleases + "click 100 115\n", kReleases, 13},
+        {&NewReleasesPage, kReleases + "click 100 135\n", kReleases, 1},
+        {&GreetingsPage, kMain + "click 100 135\n", kMain, 1},
+    };
+}
+
+ScreenEnding ExpectedEnding(const PageSequence& sequence, std::size_t index) {
+    if (index + 1 == sequence.screens.size()) return ScreenEnding::ExitWait;
+    return sequence.menu == PageMenu::Infos ? ScreenEnding::NextWait : ScreenEnding::NextMenuWait;
+}
+
+// The ink of one line drawn alone on a blank screen.
+std::vector<std::uint8_t> InkOf(const PageLine& line) {
+    TestMachine blank;
+    DrawGridText(line.row, line.column, line.colour, 0, line.text);
+    return std::vector<std::uint8_t>(blank.machine.Video(), blank.machine.Video() + 64000);
+}
+
+// Below the header every pixel that is not background belongs to a line
+// or to a button cell.
+bool InButtonCell(int x, int y) {
+    const bool nextOrExit = x < 32 && y >= 20 && y < 28;
+    const bool menu = x >= 280 && x < 312 && y >= 190 && y < 198;
+    return nextOrExit || menu;
+}
+
+void CheckScreen(const PageScreen& screen, const Snapshot& snap, const std::string& where) {
+    std::vector<bool> explained(64000, false);
+    for (const PageLine& line : screen.lines) {
+        const auto ink = InkOf(line);
+        const std::uint8_t colour = static_cast<std::uint8_t>(line.colour * line.colour);
+        int inked = 0;
+        for (int i = 0; i < 64000; ++i) {
+            if (ink[i] == 0) continue;
+            ++inked;
+            explained[i] = true;
+            const int y = i / 320;
+            ASSERT_GE(y, (line.row - 1) * 10) << where;
+            ASSERT_LT(y, (line.row - 1) * 10 + 8) << where;
+            ASSERT_EQ(ink[i], colour) << where;
+            ASSERT_EQ(snap.frameBuffer[i], colour) << where << " row " << line.row << " x " << i % 320;
+        }
+        const bool visible = line.text.find_first_not_of(' ') != std::string_view::npos;
+        EXPECT_EQ(inked > 0, visible) << where << " row " << line.row;
+    }
+    for (int i = 60 * 320; i < 64000; ++i) {
+        if (snap.frameBuffer[i] == 0 || explained[i] || InButtonCell(i % 320, i / 320)) continue;
+        ADD_FAILURE() << where << ": stray pixel at " << i % 320 << "," << i / 320;
+        return;
+    }
+}
+
+void WriteContactSheet(const std::string& dir, const PageSequence& sequence, const std::vector<Snapshot>& shots) {
+    constexpr int kColumns = 4, kGap = 6;
+    const int count = static_cast<int>(shots.size());
+    const int columns = std::min(count, kColumns);
+    const int rows = (count + kColumns - 1) / kColumns;
+    const int width = columns * 320 + (columns - 1) * kGap;
+    const int height = rows * 200 + (rows - 1) * kGap;
+    std::vector<std::uint8_t> rgb(static_cast<std::size_t>(width) * height * 3, 64);
+    for (int s = 0; s < count; ++s) {
+        const int left = (s % kColumns) * (320 + kGap), top = (s / kColumns) * (200 + kGap);
+        for (int y = 0; y < 200; ++y) {
+            std::copy_n(shots[s].rgb.begin() + y * 320 * 3, 320 * 3,
+                        rgb.begin() + ((top + y) * width + left) * 3);
+        }
+    }
+    WriteRgbPng(dir + "/" + std::string(sequence.name) + ".png", width, height, rgb);
+}
+
+TEST(PageWalk, EveryScreenOfEverySequenceShowsItsLines) {
+    const char* sheets = std::getenv("NEWSMAG_CONTACT_SHEETS");
+    for (const Walk& walk : Walks()) {
+        const PageSequence& sequence = *walk.sequence;
+        const std::string name(sequence.name);
+        ASSERT_EQ(sequence.screens.size(), walk.screens) << name;
+        std::string script = walk.open;
+        for (std::size_t i = 0; i < walk.screens; ++i) {
+            EXPECT_EQ(sequence.screens[i].ending, ExpectedEnding(sequence, i)) << name << " screen " << i + 1;
+            script += "snap s" + std::to_string(i) + "\nclick 10 20\n";
+        }
+        const ReplayResult result = RunMagazine(script + "snap back\n");
+        ASSERT_FALSE(result.ended) << name;
+        std::vector<Snapshot> shots;
+        for (std::size_t i = 0; i < walk.screens; ++i) {
+            shots.push_back(SnapshotNamed(result, "s" + std::to_string(i)));
+            CheckScreen(sequence.screens[i], shots.back(), name + " screen " + std::to_string(i + 1));
+        }
+        // The last EXIT leads back to the menu that opened the sequence.
+        const ReplayResult menu = RunMagazine(walk.backAt + "snap m\n");
+        EXPECT_TRUE(std::equal(menu.snapshots[0].frameBuffer.begin(), menu.snapshots[0].frameBuffer.begin() + 64000,
+                               SnapshotNamed(result, "back").frameBuffer.begin()))
+            << name << " did not return to its menu";
+        if (sheets != nullptr) WriteContactSheet(sheets, sequence, shots);
+    }
+}
+
+}  // namespace
