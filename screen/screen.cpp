@@ -158,34 +158,33 @@ void BlackoutDac() {
     for (int i = 0; i < 256; ++i) SetDacColour(i, 0, 0, 0);
 }
 
-// Each pass moves every DAC component one step towards its target; a fade
-// always lasts 64 frames, even when it is done earlier.
-void FadeIn() {
+namespace {
+
+// A fade: 64 passes, each waiting for a retrace and then moving every DAC
+// component one step with step(component, target). A fade always lasts 64
+// frames, even when it is done earlier.
+template <typename Step>
+void Fade(Step step) {
     for (int pass = 0; pass < 64; ++pass) {
         WaitRetrace();
         for (int i = 0; i < 256; ++i) {
             std::uint8_t rgb[3];
             GetDacColour(i, rgb[0], rgb[1], rgb[2]);
-            for (int c = 0; c < 3; ++c) {
-                if (rgb[c] < ThePalette[i * 3 + c]) ++rgb[c];
-            }
+            for (int c = 0; c < 3; ++c) rgb[c] = step(rgb[c], ThePalette[i * 3 + c]);
             SetDacColour(i, rgb[0], rgb[1], rgb[2]);
         }
     }
 }
 
+}  // namespace
+
+// Components only grow: one that starts above its target keeps its value.
+void FadeIn() {
+    Fade([](std::uint8_t value, std::uint8_t target) { return value < target ? value + 1 : value; });
+}
+
 void FadeOut() {
-    for (int pass = 0; pass < 64; ++pass) {
-        WaitRetrace();
-        for (int i = 0; i < 256; ++i) {
-            std::uint8_t rgb[3];
-            GetDacColour(i, rgb[0], rgb[1], rgb[2]);
-            for (std::uint8_t& component : rgb) {
-                if (component != 0) --component;
-            }
-            SetDacColour(i, rgb[0], rgb[1], rgb[2]);
-        }
-    }
+    Fade([](std::uint8_t value, std::uint8_t) { return value != 0 ? value - 1 : value; });
 }
 
 void LoadMenuPalette() { std::copy_n(MenuPalette.begin(), ThePalette.size(), ThePalette.begin()); }
