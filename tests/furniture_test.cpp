@@ -19,8 +19,11 @@ TEST(PageHeader, FanOfThirtyLinesLaterOnTop) {
         for (int x = 0; x < 320; ++x) {
             const int p = t.Pixel(x, y);
             const bool inFan = x >= 42 && y <= 59;
-            if (!inFan) ASSERT_EQ(p, 0) << x << "," << y;
-            if (p != 0) ASSERT_TRUE(p >= 60 && p <= 89) << x << "," << y;
+            if (!inFan) {
+                ASSERT_EQ(p, 0) << x << "," << y;
+            } else if (p != 0) {
+                ASSERT_TRUE(p >= 60 && p <= 89) << x << "," << y;
+            }
         }
     }
     EXPECT_EQ(t.machine.Mouse().X(), 1);  // the pointer went home

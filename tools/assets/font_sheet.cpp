@@ -1,5 +1,6 @@
 #include "font_sheet.h"
 
+#include <algorithm>
 #include <map>
 
 #include "asset_error.h"
