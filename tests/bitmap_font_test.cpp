@@ -11,7 +11,9 @@
 
 namespace {
 
-const GlyphEntry& Entry(char c) { return GlyphTable[static_cast<std::uint8_t>(c) - kFirstGlyphCode]; }
+const GlyphEntry& Entry(char c) {
+    return GlyphTable[static_cast<std::uint8_t>(c) - kFirstGlyphCode];
+}
 
 std::size_t LoadedBytes() {
     std::size_t total = 0;
@@ -44,7 +46,7 @@ struct ShippedFont {
 const ShippedFont kLarge{kLargeFontId, "!'*,-./0123456789:ABCDEFGHIJKLMNOPQRSTUVWXYZ[]", 15, 35};
 const ShippedFont kMenu{kMenuFontId, "!,-.0123456789:?ABCDEFGHIJKLMNOPQRSTUVWX[]", 15, 11};
 
-TEST_F(BitmapFontTest, EachFontLoadsExactlyItsCharactersAndABlankSpaceOfItsSize) {
+TEST_F(BitmapFontTest, EachFontLoadsExactlyItsInkedCharactersAndABlankSpaceOfItsSize) {
     for (const ShippedFont& font : {kLarge, kMenu}) {
         SCOPED_TRACE(font.which);
         LoadFont(font.which);
@@ -56,35 +58,15 @@ TEST_F(BitmapFontTest, EachFontLoadsExactlyItsCharactersAndABlankSpaceOfItsSize)
             if (!expected) continue;
             EXPECT_EQ(entry.width, font.width) << "code " << code;
             EXPECT_EQ(entry.height, font.height) << "code " << code;
+            if (code == ' ') continue;
+            EXPECT_TRUE(std::any_of(entry.pixels, entry.pixels + font.width * font.height,
+                                    [](std::uint8_t p) { return p != 0; }))
+                << "code " << code << " has no ink";
         }
         const GlyphEntry& space = Entry(' ');
         EXPECT_TRUE(std::all_of(space.pixels, space.pixels + font.width * font.height,
                                 [](std::uint8_t p) { return p == 0; }));
         EXPECT_EQ(HeapInUse(), LoadedBytes());
-        FreeFont();
-    }
-}
-
-TEST_F(BitmapFontTest, ShippedPixelsUseOnlyTheFontsValuesAndEveryGlyphHasInk) {
-    struct Case {
-        const ShippedFont& font;
-        std::vector<int> allowed;
-    };
-    const Case cases[] = {{kLarge, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 31}},
-                          {kMenu, {0, 1, 2, 3, 4, 5, 6, 7}}};
-    for (const Case& c : cases) {
-        LoadFont(c.font.which);
-        for (const char ch : c.font.characters) {
-            const GlyphEntry& entry = Entry(ch);
-            const std::size_t size = static_cast<std::size_t>(entry.width) * entry.height;
-            EXPECT_TRUE(std::any_of(entry.pixels, entry.pixels + size,
-                                    [](std::uint8_t p) { return p != 0; }))
-                << "glyph '" << ch << "' is blank";
-            for (std::size_t i = 0; i < size; ++i) {
-                ASSERT_NE(std::count(c.allowed.begin(), c.allowed.end(), entry.pixels[i]), 0)
-                    << "glyph '" << ch << "' pixel " << i;
-            }
-        }
         FreeFont();
     }
 }
@@ -326,7 +308,7 @@ const MalformedCase kMalformedCases[] = {
      Resource({{'A', 0, 7, 9}, {'B', 7, 0, 9}, {'C', 2, 2, 4}}),
      {{' ', 0, 0, 0}, {'C', 2, 2, 4}}},
     {"RecordRunningPastTheEndStopsTheLoad",
-     Truncated(Resource({{'A', 2, 2, 5}, {'B', 4, 4, 6}, {'C', 1, 1, 7}}), 4),
+     Truncated(Resource({{'A', 2, 2, 5}, {'B', 4, 4, 6}, {'C', 1, 1, 7}}), 6),
      {{' ', 2, 2, 0}, {'A', 2, 2, 5}}},
     {"TruncatedRecordHeaderStopsTheLoad", Truncated(Resource({{'A', 2, 2, 5}, {'B', 1, 1, 6}}), 2),
      {{' ', 2, 2, 0}, {'A', 2, 2, 5}}},

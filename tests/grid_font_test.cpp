@@ -201,7 +201,8 @@ TEST_P(GridColourTest, InkAndBackgroundOfEachStyle) {
 INSTANTIATE_TEST_SUITE_P(Cases, GridColourTest, ::testing::ValuesIn(kColourCases),
                          [](const auto& info) {
                              const int code = info.param.code;
-                             return (code < 0 ? "minus" : "code") + std::to_string(code < 0 ? -code : code);
+                             return code < 0 ? "minus" + std::to_string(-code)
+                                             : "code" + std::to_string(code);
                          });
 
 // A space is a glyph without ink; a code without a glyph draws in no style.

@@ -124,7 +124,7 @@ struct Acceptance {
 
 const Acceptance kAcceptances[] = {
     {"a trailing space in column 41", kHead + "screen\n 7 1 1 |" + std::string(40, 'x') + " \nend exit\n"},
-    {"text next to the NEXT/EXIT button", kHead + "screen\n 3 1 1 |    x\n 3 5 1 |y\nend exit\n"},
+    {"text next to the NEXT/EXIT button", kHead + "screen\n 3 1 1 |    next to it\nend exit\n"},
     {"text in the MENU cells of an exit screen", kHead + "screen\n20 36 1 |MENU\nend exit\n"},
     {"lines on one row side by side", kHead + "screen\n 7 1 35 |01 -\n 7 6 129 |Title\nend exit\n"},
     {"the title ending on the last pixel",
@@ -167,7 +167,7 @@ TEST(PageParser, KeepsTheTextAfterTheBarExactly) {
 TEST(PageCodegen, EscapesTheCharactersThatEndOrBendALiteral) {
     std::vector<PageProblem> problems;
     const std::optional<SourceSequence> sequence =
-        ParsePageFile("p.txt", kHead + "screen\n 7 1 1 |C:\\QRN??/\nend exit\n", problems);
+        ParsePageFile("p.txt", kHead + "screen\n 7 1 1 |C:\\QRN?" "?/\nend exit\n", problems);
     ASSERT_TRUE(sequence);
     const std::string code = GeneratePageCode({*sequence});
     EXPECT_NE(code.find(R"({7, 1, 1, "C:\\QRN\?\?/"})"), std::string::npos) << code;

@@ -22,7 +22,7 @@ constexpr std::chrono::nanoseconds kWakeMargin = microseconds(200);
 constexpr std::chrono::nanoseconds kShortestEventWait = milliseconds(2);
 constexpr std::chrono::nanoseconds kPumpInterval = milliseconds(1);
 // How often a blocking key read looks at signals.
-constexpr std::chrono::nanoseconds kKeyWaitSlice = milliseconds(10);
+constexpr milliseconds kKeyWaitSlice{10};
 
 std::uint8_t ButtonBit(Uint8 sdlButton) {
     switch (sdlButton) {
@@ -345,17 +345,17 @@ void DesktopPlatform::HandleWindowEvent(Uint8 change) {
 void DesktopPlatform::ServiceInputRead() {
     const bool inputArrived = PumpEventsIfDue();
     PresentIfDue();
-    const Duration wait = throttle_.Read(Elapsed(), inputArrived);
-    if (wait > Duration::zero()) {
-        WaitForEvents(wait);
-        PresentIfDue();
-    }
+    const Duration now = Elapsed();
+    if (!throttle_.ShouldWait(now, inputArrived)) return;
+    // Till the next frame at most, so that what the program drew meanwhile
+    // is shown in time.
+    WaitForEvents(std::chrono::ceil<milliseconds>((RetracePacer::FrameAt(now) + 1) * RetracePacer::kFrame - now));
+    PresentIfDue();
 }
 
-void DesktopPlatform::WaitForEvents(Duration timeout) {
-    const auto wholeMilliseconds = std::chrono::duration_cast<milliseconds>(timeout).count();
+void DesktopPlatform::WaitForEvents(milliseconds timeout) {
     SDL_Event event;
-    if (SDL_WaitEventTimeout(&event, static_cast<int>(std::max<long long>(wholeMilliseconds, 1))) != 0) {
+    if (SDL_WaitEventTimeout(&event, static_cast<int>(std::max<milliseconds::rep>(timeout.count(), 1))) != 0) {
         HandleEvent(event);
     }
     PumpEvents();
@@ -369,7 +369,7 @@ void DesktopPlatform::SleepUntil(Duration deadline) {
             std::this_thread::sleep_for(left);
             return;
         }
-        WaitForEvents(left - milliseconds(1));
+        WaitForEvents(std::chrono::floor<milliseconds>(left) - milliseconds(1));
         PresentIfDue();
     }
 }

@@ -76,8 +76,9 @@ private:
     void ServiceInputRead();
     // Sleeps until `deadline`, handling the events that come meanwhile.
     void SleepUntil(Duration deadline);
-    // Waits up to `timeout` for an event, then handles all that came.
-    void WaitForEvents(Duration timeout);
+    // Waits up to `timeout` (at least 1 ms) for an event, then handles all
+    // that came.
+    void WaitForEvents(std::chrono::milliseconds timeout);
 
     void PresentIfDue();
     void Present();
