@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "tools/pages/page_checker.h"
 #include "tools/pages/page_codegen.h"
 #include "tools/pages/page_compiler.h"
 #include "tools/pages/page_parser.h"
@@ -85,7 +84,7 @@ const Refusal kRefusals[] = {
      "screen\n20 30 14 |abcdefg\nend next-menu\nscreen\nend exit\n",
      {"p.txt:5: text runs into the MENU button (row 20, columns 36-39)"}},
     {"overlapping lines", kHead + "screen\n 7 1 1 |01 - Title\n 7 6 1 |Other\nend exit\n",
-     {"p.txt:6: text overlaps the line at line 5 (row 7, columns 1-10)"}},
+     {"p.txt:6: text overlaps line 5 (row 7, columns 1-10)"}},
     {"last screen not ending with exit", kHead + "screen\nend next\n",
      {"p.txt:5: screen must end with 'exit' (the last screen)"}},
     {"infos screen ending with next-menu", kHead + "screen\nend next-menu\nscreen\nend exit\n",

@@ -150,7 +150,7 @@ void CheckOverlaps(std::vector<PageProblem>& problems, const SourceSequence& seq
             if (other.row != line.row || otherSpan.Empty()) continue;
             if (span.first <= otherSpan.last && otherSpan.first <= span.last) {
                 Report(problems, sequence, line.sourceLine,
-                       "text overlaps the line at line " + std::to_string(other.sourceLine) +
+                       "text overlaps line " + std::to_string(other.sourceLine) +
                            " (row " + std::to_string(line.row) + ", columns " +
                            std::to_string(otherSpan.first) + "-" +
                            std::to_string(otherSpan.last) + ")");
@@ -159,15 +159,10 @@ void CheckOverlaps(std::vector<PageProblem>& problems, const SourceSequence& seq
     }
 }
 
-// The ending every screen but the last must have, by menu.
-std::optional<ScreenEnding> InnerEnding(PageMenu menu) {
-    switch (menu) {
-    case PageMenu::Infos: return ScreenEnding::NextWait;
-    case PageMenu::Distro:
-    case PageMenu::Releases: return ScreenEnding::NextMenuWait;
-    case PageMenu::Main: return std::nullopt;
-    }
-    return std::nullopt;
+// The ending of every screen but the last; a sequence of the main menu has
+// only one screen.
+ScreenEnding InnerEnding(PageMenu menu) {
+    return menu == PageMenu::Infos ? ScreenEnding::NextWait : ScreenEnding::NextMenuWait;
 }
 
 void CheckEndings(std::vector<PageProblem>& problems, const SourceSequence& sequence) {
@@ -182,7 +177,7 @@ void CheckEndings(std::vector<PageProblem>& problems, const SourceSequence& sequ
         const SourceScreen& screen = sequence.screens[i];
         if (!screen.ending) continue;
         const bool last = i + 1 == count;
-        const ScreenEnding wanted = last ? ScreenEnding::ExitWait : *InnerEnding(*sequence.menu);
+        const ScreenEnding wanted = last ? ScreenEnding::ExitWait : InnerEnding(*sequence.menu);
         if (*screen.ending == wanted) continue;
         std::string message = "screen must end with '" + std::string(EndingWord(wanted)) + "'";
         message += last ? std::string(" (the last screen)")
