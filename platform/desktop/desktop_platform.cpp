@@ -8,12 +8,15 @@
 #include "platform/desktop/key_mapping.h"
 #include "platform/desktop/pointer_mapping.h"
 #include "platform/desktop/signal_flags.h"
+#include "platform/desktop/video_driver.h"
 #include "platform/runtime.h"
 
 namespace {
 
 using std::chrono::milliseconds;
 using std::chrono::microseconds;
+
+constexpr char kWindowTitle[] = "QUARNEL TEAM - NEWS MAGAZINE";
 
 // A sleep through the retrace wakes this much before the status changes
 // and spins the rest, so that a retrace is seen on time.
@@ -35,8 +38,6 @@ std::uint8_t ButtonBit(Uint8 sdlButton) {
 
 }  // namespace
 
-DesktopPlatform::DesktopPlatform() : start_(std::chrono::steady_clock::now()) {}
-
 DesktopPlatform::~DesktopPlatform() {
     if (open_) RestoreSignalHandlers();
     if (texture_ != nullptr) SDL_DestroyTexture(texture_);
@@ -50,6 +51,10 @@ std::string DesktopPlatform::Open() {
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_Init(SDL_INIT_VIDEO) != 0) return SDL_GetError();
     sdlStarted_ = true;
+    const char* requestedDriver = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    if (IsUnrequestedInvisibleDriver(SDL_GetCurrentVideoDriver(), requestedDriver != nullptr ? requestedDriver : "")) {
+        return "no display to show it on";
+    }
 
     int scale = 3;
     SDL_Rect usable;
@@ -71,6 +76,7 @@ std::string DesktopPlatform::Open() {
     open_ = true;
     start_ = std::chrono::steady_clock::now();
     UpdateCursor();
+    Present();  // black, until the program shows something
     return {};
 }
 
@@ -180,7 +186,10 @@ void DesktopPlatform::ToggleFullscreen() {
 
 void DesktopPlatform::MouseInterrupt(MouseRegisters& regs) {
     const std::uint16_t function = regs.ax;
-    if (function == 3) ServiceInputRead();
+    if (function == 3) {
+        ServiceInputRead();
+        mouse_.SetButtons(buttons_.Poll());
+    }
     // Pointer motion from before a move must not undo it.
     if (function == 4) PumpEvents();
     mouse_.Call(regs);
@@ -281,8 +290,9 @@ bool DesktopPlatform::PumpEvents() {
     return TakeSignals() || any;
 }
 
-// Asking the window system costs more than a pass of the program's busy
-// loops; once a millisecond keeps input prompt and the loops cheap.
+// Asking the window system costs more than a pass through one of the
+// program's busy loops; once a millisecond keeps input prompt and the loops
+// cheap.
 bool DesktopPlatform::PumpEventsIfDue() {
     if (Elapsed() - lastPump_ < kPumpInterval) return TakeSignals();
     return PumpEvents();
@@ -314,11 +324,11 @@ void DesktopPlatform::HandleEvent(const SDL_Event& event) {
         break;
     case SDL_MOUSEBUTTONDOWN:
         MovePointerTo(event.button.x, event.button.y);
-        mouse_.SetButtons(mouse_.Buttons() | ButtonBit(event.button.button));
+        buttons_.Press(ButtonBit(event.button.button));
         break;
     case SDL_MOUSEBUTTONUP:
         MovePointerTo(event.button.x, event.button.y);
-        mouse_.SetButtons(mouse_.Buttons() & ~ButtonBit(event.button.button));
+        buttons_.Release(ButtonBit(event.button.button));
         break;
     default:
         break;
@@ -335,7 +345,7 @@ void DesktopPlatform::HandleWindowEvent(Uint8 change) {
         break;
     case SDL_WINDOWEVENT_FOCUS_LOST:
         // The button-up may go to another window.
-        mouse_.SetButtons(0);
+        buttons_.ReleaseAll();
         break;
     default:
         break;

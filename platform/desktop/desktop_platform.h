@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/desktop/button_latch.h"
 #include "platform/desktop/picture.h"
 #include "platform/desktop/poll_throttle.h"
 #include "platform/desktop/retrace_pacer.h"
@@ -21,11 +22,9 @@
 #include "platform/mouse_driver.h"
 #include "platform/platform.h"
 
-inline constexpr char kWindowTitle[] = "QUARNEL TEAM - NEWS MAGAZINE";
-
 class DesktopPlatform : public Platform {
 public:
-    DesktopPlatform();
+    DesktopPlatform() = default;
     ~DesktopPlatform() override;
     DesktopPlatform(const DesktopPlatform&) = delete;
     DesktopPlatform& operator=(const DesktopPlatform&) = delete;
@@ -60,7 +59,9 @@ private:
 
     // Handles every waiting event and signal; true when there was any.
     bool PumpEvents();
+    // The same, but the window system is asked at most once a millisecond.
     bool PumpEventsIfDue();
+    // Acts on SIGINT (a break) and SIGTERM (the end); true after a break.
     bool TakeSignals();
     void HandleEvent(const SDL_Event& event);
     void HandleWindowEvent(Uint8 change);
@@ -113,6 +114,7 @@ private:
     RetracePacer pacer_;
     PollThrottle throttle_;
     MouseDriver mouse_{true};
+    ButtonLatch buttons_;
     bool cursorShown_ = true;
     KeyboardBuffer keys_;
     // The key that typed the text that follows it.

@@ -12,8 +12,9 @@ constexpr std::uint8_t kEscape = 27;
 constexpr std::uint8_t kBackspace = 8;
 constexpr std::uint8_t kTab = 9;
 
-// Set-1 scan codes of the main block and the keypad, indexed from
-// SDL_SCANCODE_A (4) to SDL_SCANCODE_KP_PERIOD (99).
+// The scan codes that the keyboard BIOS puts in a keystroke (set 1, with
+// its own codes for F11 and F12) for the main block, the cursor keys and the
+// keypad, indexed from SDL_SCANCODE_A (4) to SDL_SCANCODE_KP_PERIOD (99).
 constexpr int kFirstTabled = SDL_SCANCODE_A;
 constexpr std::array<std::uint8_t, 96> kScanCodes = {
     30, 48, 46, 32, 18, 33, 34, 35, 23, 36, 37, 38, 50, 49, 24, 25,  // A..P
@@ -22,7 +23,7 @@ constexpr std::array<std::uint8_t, 96> kScanCodes = {
     28, 1,  14, 15, 57,                                              // Enter Esc Backspace Tab Space
     12, 13, 26, 27, 43, 43, 39, 40, 41, 51, 52, 53,                  // - = [ ] \ # ; ' ` , . /
     58,                                                              // Caps Lock
-    59, 60, 61, 62, 63, 64, 65, 66, 67, 68, 133, 134,                // F1..F12 (BIOS codes)
+    59, 60, 61, 62, 63, 64, 65, 66, 67, 68, 133, 134,                // F1..F12
     55, 70, 0,                                                       // PrtSc, Scroll Lock, Pause
     82, 71, 73, 83, 79, 81,                                          // Ins Home PgUp Del End PgDn
     77, 75, 80, 72,                                                  // Right Left Down Up

@@ -21,8 +21,8 @@ public:
 
     // The status bit read at `time`. It follows the clock, except that a
     // retrace (or a stretch between two retraces) that passed entirely
-    // between two reads is still seen once: a caller that slept too long
-    // loses no frame.
+    // between two reads is still seen: a retrace wait held up past the
+    // start of its retrace still returns for it.
     bool Read(Duration time);
 
     // After a read at `time`: how long the same answer still holds.
