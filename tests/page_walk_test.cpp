@@ -135,4 +135,38 @@ TEST(PageWalk, EveryScreenOfEverySequenceShowsItsLines) {
     }
 }
 
+// MENU or Escape on any screen but the last of a DISTRO SITES or RELEASES
+// sequence returns to its sub-menu; Escape on the last screen is read again
+// by that sub-menu and leaves it too (the main menu ignores it after the
+// greetings page).
+TEST(PageWalk, EveryScreenCanBeLeftAsItsMenuAllows) {
+    for (const Walk& walk : Walks()) {
+        const PageSequence& sequence = *walk.sequence;
+        const std::string name(sequence.name);
+        const auto menu = RunMagazine(walk.backAt + "snap m\n");
+        const auto main = RunMagazine(kMain + "snap m\n");
+        auto sameAs = [](const ReplayResult& a, const ReplayResult& b) {
+            return std::equal(a.snapshots[0].frameBuffer.begin(), a.snapshots[0].frameBuffer.begin() + 64000,
+                              b.snapshots[0].frameBuffer.begin());
+        };
+        std::string next;
+        for (std::size_t i = 0; i < walk.screens; ++i) {
+            const std::string at = walk.open + next;
+            const std::string where = name + " screen " + std::to_string(i + 1);
+            if (i + 1 == walk.screens) {
+                const auto escaped = RunMagazine(at + "key Esc\nsnap m\n");
+                ASSERT_FALSE(escaped.ended) << where;
+                EXPECT_TRUE(sameAs(escaped, main)) << where << ": Escape did not lead to the main menu";
+            } else if (sequence.screens[i].ending == ScreenEnding::NextMenuWait) {
+                for (const char* leave : {"key Esc\n", "click 600 190\n"}) {
+                    const auto left = RunMagazine(at + leave + "snap m\n");
+                    ASSERT_FALSE(left.ended) << where;
+                    EXPECT_TRUE(sameAs(left, menu)) << where << ": " << leave << " did not return to the menu";
+                }
+            }
+            next += "click 10 20\n";
+        }
+    }
+}
+
 }  // namespace

@@ -1,6 +1,7 @@
 // Random input for many seeds: every run must end with 0 or 255 or still be
 // running, never hang between two input polls, and give all its memory
-// back. NEWSMAG_SOAK_SEEDS and NEWSMAG_SOAK_INPUTS ask for more.
+// back. NEWSMAG_SOAK_SEEDS and NEWSMAG_SOAK_INPUTS ask for more;
+// NEWSMAG_SOAK_FIRST_SEED replays a reported seed (with NEWSMAG_SOAK_SEEDS=1).
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -75,9 +76,10 @@ void RandomInput(WatchedMachine& machine, std::mt19937& rng) {
 }
 
 TEST(Soak, RandomInputNeverBreaksTheProgram) {
+    const int first = FromEnvironment("NEWSMAG_SOAK_FIRST_SEED", 1);
     const int seeds = FromEnvironment("NEWSMAG_SOAK_SEEDS", 100);
     const int inputs = FromEnvironment("NEWSMAG_SOAK_INPUTS", 2000);
-    for (int seed = 1; seed <= seeds; ++seed) {
+    for (int seed = first; seed < first + seeds; ++seed) {
         WatchedMachine machine;
         std::mt19937 rng(static_cast<unsigned>(seed));
         const RunResult run = RunMagazineWith(machine, [&](int settle) {
