@@ -1,0 +1,86 @@
+// The page's side of the browser machine (see page_bridge.h).
+//
+// The page provides Module.stage (the box the picture is fitted into),
+// Module.canvas (320 x 200), Module.onProgramEnded(exitCode) and
+// Module.waitForRestart(), a promise kept when the reader asks for another
+// run. Input events are handed to the program at once: the browser delivers
+// them only while the program sleeps.
+mergeInto(LibraryManager.library, {
+  $newsmagCanvasContext: null,
+
+  newsmag_page_listen: function() {
+    var stage = Module['stage'];
+    var modifiers = function(event) {
+      return (event.ctrlKey ? 1 : 0) | (event.altKey ? 2 : 0) | (event.metaKey ? 4 : 0);
+    };
+    var position = function(event) {
+      var box = stage.getBoundingClientRect();
+      return [Math.floor(event.clientX - box.left), Math.floor(event.clientY - box.top)];
+    };
+    window.addEventListener('keydown', function(event) {
+      var top = stackSave();
+      var claimed = _newsmag_key_down(allocateUTF8OnStack(event.key), allocateUTF8OnStack(event.code),
+                                      modifiers(event));
+      stackRestore(top);
+      if (claimed) event.preventDefault();
+    });
+    stage.addEventListener('pointermove', function(event) {
+      var at = position(event);
+      _newsmag_pointer_moved(at[0], at[1]);
+    });
+    stage.addEventListener('pointerdown', function(event) {
+      // Moves and the release still come here when the pointer leaves.
+      stage.setPointerCapture(event.pointerId);
+      var at = position(event);
+      _newsmag_button_pressed(at[0], at[1], event.button);
+      event.preventDefault();
+    });
+    var release = function(event) { _newsmag_button_released(event.button); };
+    stage.addEventListener('pointerup', release);
+    stage.addEventListener('pointercancel', release);
+    stage.addEventListener('contextmenu', function(event) { event.preventDefault(); });
+    window.addEventListener('blur', function() { _newsmag_focus_lost(); });
+
+    var fit = function() { _newsmag_stage_resized(stage.clientWidth, stage.clientHeight); };
+    new ResizeObserver(fit).observe(stage);
+    fit();
+    var frame = function() {
+      _newsmag_animation_frame();
+      requestAnimationFrame(frame);
+    };
+    requestAnimationFrame(frame);
+  },
+
+  newsmag_page_show__deps: ['$newsmagCanvasContext'],
+  newsmag_page_show: function(rgba) {
+    if (!newsmagCanvasContext) newsmagCanvasContext = Module['canvas'].getContext('2d');
+    var pixels = new Uint8ClampedArray(HEAPU8.buffer, rgba, 320 * 200 * 4);
+    newsmagCanvasContext.putImageData(new ImageData(pixels, 320, 200), 0, 0);
+  },
+
+  newsmag_page_place_canvas: function(x, y, width, height) {
+    var style = Module['canvas'].style;
+    style.left = x + 'px';
+    style.top = y + 'px';
+    style.width = width + 'px';
+    style.height = height + 'px';
+  },
+
+  newsmag_page_show_pointer: function(visible) {
+    Module['stage'].style.cursor = visible ? '' : 'none';
+  },
+
+  newsmag_page_console_line: function(text) {
+    console.log(UTF8ToString(text));
+  },
+
+  newsmag_page_ended: function(exitCode) {
+    Module['onProgramEnded'](exitCode);
+  },
+
+  newsmag_page_wait_for_restart: function() {
+    return Asyncify.handleSleep(function(wakeUp) {
+      Module['waitForRestart']().then(function() { wakeUp(); });
+    });
+  },
+});

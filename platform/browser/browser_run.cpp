@@ -1,0 +1,88 @@
+#include "platform/browser/browser_run.h"
+
+#include <emscripten.h>
+
+#include <cstdint>
+
+#include "platform/browser/browser_keys.h"
+#include "platform/browser/browser_platform.h"
+#include "platform/browser/page_bridge.h"
+#include "platform/runtime.h"
+
+namespace {
+
+BrowserPlatform* running = nullptr;
+// Where the picture sits in the stage; the page reports the stage's size.
+PictureRect stagePicture = FitPicture(kScreenWidth, kPictureHeight);
+
+// KeyboardEvent modifier bits, as the page packs them.
+constexpr int kCtrlBit = 1;
+constexpr int kAltBit = 2;
+constexpr int kMetaBit = 4;
+
+// MouseEvent.button: 0 left, 1 middle, 2 right.
+std::uint8_t ButtonBit(int button) {
+    switch (button) {
+    case 0: return kLeftButton;
+    case 1: return kMiddleButton;
+    case 2: return kRightButton;
+    default: return 0;
+    }
+}
+
+}  // namespace
+
+int RunInPage(void (*body)()) {
+    BrowserPlatform platform;
+    running = &platform;
+    const RunResult result = RunProgram(platform, body);
+    platform.Present();  // the last picture stays on the canvas
+    running = nullptr;
+    newsmag_page_show_pointer(1);  // the page's own, while nothing runs
+    return result.exitCode;
+}
+
+// The page's events. They come while the program sleeps, never in the middle
+// of one of its steps.
+extern "C" {
+
+EMSCRIPTEN_KEEPALIVE void newsmag_stage_resized(int width, int height) {
+    stagePicture = FitPicture(width, height);
+    newsmag_page_place_canvas(stagePicture.x, stagePicture.y, stagePicture.w, stagePicture.h);
+}
+
+// Returns 1 when the page should keep the browser from acting on the key.
+EMSCRIPTEN_KEEPALIVE int newsmag_key_down(const char* key, const char* code, int modifiers) {
+    if (running == nullptr) return 0;
+    const BrowserKeyAction action = MapBrowserKey(
+        {key, code, (modifiers & kCtrlBit) != 0, (modifiers & kAltBit) != 0, (modifiers & kMetaBit) != 0});
+    switch (action.kind) {
+    case BrowserKeyAction::Kind::kKeystroke: running->KeyTyped(action.key); break;
+    case BrowserKeyAction::Kind::kBreak: running->DeliverBreak(); break;
+    case BrowserKeyAction::Kind::kNothing: break;
+    }
+    return action.claim ? 1 : 0;
+}
+
+// Positions are CSS pixels from the stage's top-left corner.
+EMSCRIPTEN_KEEPALIVE void newsmag_pointer_moved(int x, int y) {
+    if (running != nullptr) running->PointerMoved(WindowToMouse(x, y, stagePicture));
+}
+
+EMSCRIPTEN_KEEPALIVE void newsmag_button_pressed(int x, int y, int button) {
+    if (running != nullptr) running->ButtonPressed(WindowToMouse(x, y, stagePicture), ButtonBit(button));
+}
+
+EMSCRIPTEN_KEEPALIVE void newsmag_button_released(int button) {
+    if (running != nullptr) running->ButtonReleased(ButtonBit(button));
+}
+
+// The page lost the focus: a button's release may go elsewhere.
+EMSCRIPTEN_KEEPALIVE void newsmag_focus_lost() {
+    if (running != nullptr) running->AllButtonsReleased();
+}
+
+EMSCRIPTEN_KEEPALIVE void newsmag_animation_frame() {
+    if (running != nullptr) running->Present();
+}
+}

@@ -1,0 +1,7 @@
+// Running the program in the page.
+#pragma once
+
+// Runs `body` as one program on a fresh browser machine and returns its
+// exit code. While it runs, the page's input and animation frames reach
+// that machine; before and after, they change nothing.
+int RunInPage(void (*body)());

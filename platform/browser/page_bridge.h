@@ -1,0 +1,30 @@
+// The page's side of the browser machine, in browser_library.js: the
+// canvas, the pointer's look, the console and the end of a run. The page's
+// input comes back through the exported functions of browser_run.cpp.
+#pragma once
+
+#include <cstdint>
+
+extern "C" {
+
+// Attaches the input listeners to the stage and starts the animation
+// frames; both call back into the program.
+void newsmag_page_listen();
+
+// Puts 320 x 200 RGBA pixels on the canvas.
+void newsmag_page_show(const std::uint8_t* rgba);
+
+// Places the canvas in the stage, in CSS pixels.
+void newsmag_page_place_canvas(int x, int y, int width, int height);
+
+// Shows or hides the system pointer over the stage.
+void newsmag_page_show_pointer(int visible);
+
+// One line of the program's text console.
+void newsmag_page_console_line(const char* text);
+
+// Tells the reader that the run ended, then waits until the reader asks
+// for another run.
+void newsmag_page_ended(int exitCode);
+void newsmag_page_wait_for_restart();
+}

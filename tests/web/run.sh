@@ -1,0 +1,80 @@
+#!/usr/bin/env bash
+# The web edition's test: builds it, serves it on 127.0.0.1, drives it in
+# headless Chromium through the replay scripts in this folder, and compares
+# its canvas with the headless runner's snapshots of the same scripts. Also
+# prints the size of what a browser downloads.
+#
+# Needs (installs none of them): emscripten, chromium, Node.js with npm,
+# python3, and what the native build needs. Installs the test's own npm
+# packages in this folder (npm ci). Exit status 0 when every check passed.
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+root=$(cd "$here/../.." && pwd)
+host_build=${NEWSMAG_HOST_BUILD:-$root/build-host}
+web_build=${NEWSMAG_WEB_BUILD:-$root/build-web}
+site=$web_build/site
+work=$web_build/page-test
+export NEWSMAG_HOST_BUILD=$host_build NEWSMAG_WEB_BUILD=$web_build
+
+for tool in emcmake chromium node npm python3; do
+  if ! command -v "$tool" > /dev/null; then
+    echo "tests/web/run.sh: $tool is missing (apt-get install -y emscripten chromium; Node.js with npm)" >&2
+    exit 1
+  fi
+done
+
+bash "$root/web/build.sh"
+cmake --build "$host_build" -j2 --target newsmag-replay
+
+scripts=("$here/read_and_leave.replay" "$here/break_in_menu.replay")
+rm -rf "$work"
+for script in "${scripts[@]}"; do
+  name=$(basename "$script" .replay)
+  mkdir -p "$work/references/$name"
+  "$host_build/newsmag-replay" --out "$work/references/$name" "$script" \
+    > "$work/references/$name/console.txt" 2> "$work/references/$name/runner.log"
+  if ! grep -q '^ended ' "$work/references/$name/runner.log"; then
+    echo "tests/web/run.sh: $name does not end the program in the headless runner" >&2
+    exit 1
+  fi
+done
+
+(cd "$here" && npm ci --no-audit --no-fund --loglevel=error)
+
+# The server picks a free port and says which.
+server_log=$work/server.log
+python3 -u -m http.server --bind 127.0.0.1 --directory "$site" 0 > "$server_log" 2>&1 &
+server=$!
+trap 'kill "$server" 2> /dev/null || true' EXIT
+port=""
+for _ in $(seq 100); do
+  port=$(sed -n 's/^Serving HTTP on 127\.0\.0\.1 port \([0-9]*\).*/\1/p' "$server_log")
+  [ -n "$port" ] && break
+  sleep 0.1
+done
+if [ -z "$port" ]; then
+  echo "tests/web/run.sh: the web server did not start: $(cat "$server_log")" >&2
+  exit 1
+fi
+
+# Measured and reported, never a reason to fail: the budget is what a
+# reader on a slow line should not notice.
+budget=262144
+budget_gz=81920
+echo "What a browser downloads (bytes, and gzipped with gzip -9):"
+code=0
+code_gz=0
+for file in index.html newsmag.js newsmag.wasm; do
+  size=$(stat -c %s "$site/$file")
+  gz=$(gzip -9c "$site/$file" | wc -c)
+  printf '  %-13s %8d %8d\n' "$file" "$size" "$gz"
+  if [ "$file" != index.html ]; then
+    code=$((code + size))
+    code_gz=$((code_gz + gz))
+  fi
+done
+verdict=within
+[ "$code" -le "$budget" ] && [ "$code_gz" -le "$budget_gz" ] || verdict=OVER
+printf '  %-13s %8d %8d  (%s the budget of %d and %d)\n' "wasm + js" "$code" "$code_gz" "$verdict" "$budget" "$budget_gz"
+
+node "$here/page_test.mjs" "http://127.0.0.1:$port/" "$work/references" "$work/output" "${scripts[@]}"
