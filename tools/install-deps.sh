@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
-# Installs what building and testing the magazine needs on Debian 12.
+# Installs what building and testing the magazine needs on Debian 12, and
+# the further Debian packages named as arguments.
 set -euo pipefail
 packages=(
   build-essential cmake pkg-config
   libgtest-dev libpng-dev zlib1g-dev libsdl2-dev
   clang-14 libclang-rt-14-dev   # the font loader's fuzz target
+  "$@"
 )
 missing=()
 for p in "${packages[@]}"; do
