@@ -6,27 +6,18 @@
 
 HeadlessPlatform::HeadlessPlatform(bool mousePresent) : mouse_(mousePresent) {}
 
-std::uint8_t HeadlessPlatform::GetVideoMode() { return mode_; }
-
-void HeadlessPlatform::SetVideoMode(std::uint8_t mode) {
-    mode_ = mode;
-    if (mode == kMode13) video_.fill(0);
-}
-
-std::uint8_t* HeadlessPlatform::FrameBuffer() { return video_.data(); }
+std::uint8_t HeadlessPlatform::GetVideoMode() { return vga_.Mode(); }
+void HeadlessPlatform::SetVideoMode(std::uint8_t mode) { vga_.SetMode(mode); }
+std::uint8_t* HeadlessPlatform::FrameBuffer() { return vga_.Video(); }
 
 void HeadlessPlatform::WriteDac(std::uint8_t index, std::uint8_t red, std::uint8_t green,
                                 std::uint8_t blue) {
-    dac_[index * 3] = red & 63;
-    dac_[index * 3 + 1] = green & 63;
-    dac_[index * 3 + 2] = blue & 63;
+    vga_.WriteDac(index, red, green, blue);
 }
 
 void HeadlessPlatform::ReadDac(std::uint8_t index, std::uint8_t& red, std::uint8_t& green,
                                std::uint8_t& blue) {
-    red = dac_[index * 3];
-    green = dac_[index * 3 + 1];
-    blue = dac_[index * 3 + 2];
+    vga_.ReadDac(index, red, green, blue);
 }
 
 // Virtual time: reads of the status alternate between "drawing" and
@@ -38,7 +29,7 @@ bool HeadlessPlatform::InRetrace() {
     return retracePhase_;
 }
 
-void HeadlessPlatform::SetBlanked(bool blanked) { blanked_ = blanked; }
+void HeadlessPlatform::SetBlanked(bool blanked) { vga_.SetBlanked(blanked); }
 
 void HeadlessPlatform::MouseInterrupt(MouseRegisters& regs) {
     if (regs.ax == 3) CountPoll();
@@ -102,11 +93,12 @@ void HeadlessPlatform::Settle() {
 }
 
 std::vector<std::uint8_t> HeadlessPlatform::DisplayRgb() const {
-    std::vector<std::uint8_t> rgb(kScreenWidth * kScreenHeight * 3, 0);
-    if (blanked_ || mode_ != kMode13) return rgb;
+    const std::array<Rgb, 256> colours = vga_.Colours();
+    std::vector<std::uint8_t> rgb;
+    rgb.reserve(kScreenWidth * kScreenHeight * 3);
     for (int i = 0; i < kScreenWidth * kScreenHeight; ++i) {
-        const int entry = video_[i] * 3;
-        for (int c = 0; c < 3; ++c) rgb[i * 3 + c] = static_cast<std::uint8_t>((dac_[entry + c] * 255 + 31) / 63);
+        const Rgb& colour = colours[vga_.Video()[i]];
+        rgb.insert(rgb.end(), {colour.red, colour.green, colour.blue});
     }
     return rgb;
 }

@@ -12,6 +12,7 @@
 #include "platform/keyboard_buffer.h"
 #include "platform/mouse_driver.h"
 #include "platform/platform.h"
+#include "platform/vga_adapter.h"
 
 class HeadlessPlatform : public Platform {
 public:
@@ -53,9 +54,9 @@ public:
 
     // What can be observed from outside.
     long Frames() const { return frames_; }
-    const std::uint8_t* Video() const { return video_.data(); }
-    std::array<std::uint8_t, 768> Dac() const { return dac_; }
-    bool Blanked() const { return blanked_; }
+    const std::uint8_t* Video() const { return vga_.Video(); }
+    const DacTable& Dac() const { return vga_.Dac(); }
+    bool Blanked() const { return vga_.Blanked(); }
     int SpeakerOffCount() const { return speakerOffCount_; }
     const std::string& ConsoleText() const { return console_; }
     const MouseDriver& Mouse() const { return mouse_; }
@@ -70,10 +71,7 @@ private:
     void InputChanged() { pollsSinceInput_ = 0; }
     void Settle();
 
-    std::array<std::uint8_t, kFrameBufferSize> video_{};
-    std::array<std::uint8_t, 768> dac_{};
-    std::uint8_t mode_ = kTextMode;
-    bool blanked_ = false;
+    VgaAdapter vga_;
     bool retracePhase_ = true;  // the first read finds the display drawing
     long frames_ = 0;
     MouseDriver mouse_;

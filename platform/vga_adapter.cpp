@@ -1,0 +1,42 @@
+#include "platform/vga_adapter.h"
+
+#include <algorithm>
+#include <cstring>
+
+void VgaAdapter::SetMode(std::uint8_t mode) {
+    mode_ = mode;
+    if (mode == kMode13) video_.fill(0);
+}
+
+void VgaAdapter::WriteDac(std::uint8_t index, std::uint8_t red, std::uint8_t green, std::uint8_t blue) {
+    dac_[index * 3] = red & 63;
+    dac_[index * 3 + 1] = green & 63;
+    dac_[index * 3 + 2] = blue & 63;
+}
+
+void VgaAdapter::ReadDac(std::uint8_t index, std::uint8_t& red, std::uint8_t& green, std::uint8_t& blue) const {
+    red = dac_[index * 3];
+    green = dac_[index * 3 + 1];
+    blue = dac_[index * 3 + 2];
+}
+
+std::array<Rgb, 256> VgaAdapter::Colours() const {
+    std::array<Rgb, 256> colours{};
+    if (ShowsBlack()) return colours;
+    for (int entry = 0; entry < 256; ++entry) {
+        colours[entry] = {DacTo8Bit(dac_[entry * 3]), DacTo8Bit(dac_[entry * 3 + 1]), DacTo8Bit(dac_[entry * 3 + 2])};
+    }
+    return colours;
+}
+
+bool VgaAdapter::ChangedSinceShown() const {
+    const bool black = ShowsBlack();
+    if (black != shownBlack_) return true;
+    return !black && (dac_ != shownDac_ || std::memcmp(video_.data(), shownVideo_.data(), shownVideo_.size()) != 0);
+}
+
+void VgaAdapter::MarkShown() {
+    std::copy_n(video_.begin(), shownVideo_.size(), shownVideo_.begin());
+    shownDac_ = dac_;
+    shownBlack_ = ShowsBlack();
+}

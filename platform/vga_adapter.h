@@ -1,0 +1,58 @@
+// The VGA adapter as every backend models it: video memory, the DAC, the
+// video mode and blanking, and the colours the display shows from them.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "platform/platform.h"
+
+// 256 DAC entries of red, green and blue, 6 bits each.
+using DacTable = std::array<std::uint8_t, 768>;
+
+// A 6-bit DAC component on the 8-bit scale: 0 stays 0, 63 becomes 255.
+constexpr std::uint8_t DacTo8Bit(std::uint8_t component) {
+    return static_cast<std::uint8_t>((component * 255 + 31) / 63);
+}
+
+struct Rgb {
+    std::uint8_t red = 0, green = 0, blue = 0;
+};
+
+class VgaAdapter {
+public:
+    std::uint8_t Mode() const { return mode_; }
+    // Mode 13h starts with all of video memory zero.
+    void SetMode(std::uint8_t mode);
+
+    std::uint8_t* Video() { return video_.data(); }
+    const std::uint8_t* Video() const { return video_.data(); }
+
+    // Only the low 6 bits of a component are kept.
+    void WriteDac(std::uint8_t index, std::uint8_t red, std::uint8_t green, std::uint8_t blue);
+    void ReadDac(std::uint8_t index, std::uint8_t& red, std::uint8_t& green, std::uint8_t& blue) const;
+    const DacTable& Dac() const { return dac_; }
+
+    void SetBlanked(bool blanked) { blanked_ = blanked; }
+    bool Blanked() const { return blanked_; }
+
+    // Blanked, or in a text mode (which no backend draws): all black.
+    bool ShowsBlack() const { return blanked_ || mode_ != kMode13; }
+
+    // The colour the display gives each palette index now.
+    std::array<Rgb, 256> Colours() const;
+
+    // Whether the picture differs from the one last marked as shown.
+    bool ChangedSinceShown() const;
+    void MarkShown();
+
+private:
+    std::array<std::uint8_t, kFrameBufferSize> video_{};
+    DacTable dac_{};
+    std::uint8_t mode_ = kTextMode;
+    bool blanked_ = false;
+
+    std::array<std::uint8_t, kScreenWidth * kScreenHeight> shownVideo_{};
+    DacTable shownDac_{};
+    bool shownBlack_ = true;
+};
