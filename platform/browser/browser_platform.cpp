@@ -16,16 +16,15 @@ using std::chrono::milliseconds;
 constexpr milliseconds kShortestSleep{1};
 
 // The canvas's pixels, R G B A bytes, for video memory through the DAC.
-void ComposeRgba(const std::uint8_t* video, const DacTable& dac, bool black, std::uint8_t* rgba) {
-    std::array<std::uint32_t, 256> colours;
-    for (int entry = 0; entry < 256; ++entry) {
-        const std::uint8_t red = black ? 0 : DacTo8Bit(dac[entry * 3]);
-        const std::uint8_t green = black ? 0 : DacTo8Bit(dac[entry * 3 + 1]);
-        const std::uint8_t blue = black ? 0 : DacTo8Bit(dac[entry * 3 + 2]);
-        // WebAssembly is little-endian: the word's bytes are R, G, B, A.
-        colours[entry] = 0xFF000000u | std::uint32_t{blue} << 16 | std::uint32_t{green} << 8 | red;
+void ComposeRgba(const VgaAdapter& vga, std::uint8_t* rgba) {
+    const std::array<Rgb, 256> colours = vga.Colours();
+    for (int i = 0; i < kScreenWidth * kScreenHeight; ++i, rgba += 4) {
+        const Rgb& colour = colours[vga.Video()[i]];
+        rgba[0] = colour.red;
+        rgba[1] = colour.green;
+        rgba[2] = colour.blue;
+        rgba[3] = 255;
     }
-    for (int i = 0; i < kScreenWidth * kScreenHeight; ++i) std::memcpy(rgba + i * 4, &colours[video[i]], 4);
 }
 
 unsigned WholeMilliseconds(std::chrono::nanoseconds time, bool roundUp) {
@@ -51,30 +50,21 @@ BrowserPlatform::Duration BrowserPlatform::Elapsed() const {
 
 // --- Video --------------------------------------------------------------
 
-std::uint8_t BrowserPlatform::GetVideoMode() { return mode_; }
-
-void BrowserPlatform::SetVideoMode(std::uint8_t mode) {
-    mode_ = mode;
-    if (mode == kMode13) video_.fill(0);
-}
-
-std::uint8_t* BrowserPlatform::FrameBuffer() { return video_.data(); }
+std::uint8_t BrowserPlatform::GetVideoMode() { return vga_.Mode(); }
+void BrowserPlatform::SetVideoMode(std::uint8_t mode) { vga_.SetMode(mode); }
+std::uint8_t* BrowserPlatform::FrameBuffer() { return vga_.Video(); }
 
 void BrowserPlatform::WriteDac(std::uint8_t index, std::uint8_t red, std::uint8_t green,
                                std::uint8_t blue) {
-    dac_[index * 3] = red & 63;
-    dac_[index * 3 + 1] = green & 63;
-    dac_[index * 3 + 2] = blue & 63;
+    vga_.WriteDac(index, red, green, blue);
 }
 
 void BrowserPlatform::ReadDac(std::uint8_t index, std::uint8_t& red, std::uint8_t& green,
                               std::uint8_t& blue) {
-    red = dac_[index * 3];
-    green = dac_[index * 3 + 1];
-    blue = dac_[index * 3 + 2];
+    vga_.ReadDac(index, red, green, blue);
 }
 
-void BrowserPlatform::SetBlanked(bool blanked) { blanked_ = blanked; }
+void BrowserPlatform::SetBlanked(bool blanked) { vga_.SetBlanked(blanked); }
 
 bool BrowserPlatform::InRetrace() {
     YieldIfDue();
@@ -91,16 +81,10 @@ bool BrowserPlatform::InRetrace() {
 
 // The animation frames call this; the browser draws the canvas afterwards.
 void BrowserPlatform::Present(bool always) {
-    const bool black = ShowsBlack();
-    const bool changed = black != shownBlack_ ||
-                         (!black && (dac_ != shownDac_ ||
-                                     std::memcmp(video_.data(), shownVideo_.data(), shownVideo_.size()) != 0));
-    if (!always && !changed) return;
-    ComposeRgba(video_.data(), dac_, black, rgba_.data());
+    if (!always && !vga_.ChangedSinceShown()) return;
+    ComposeRgba(vga_, rgba_.data());
     newsmag_page_show(rgba_.data());
-    std::copy_n(video_.begin(), shownVideo_.size(), shownVideo_.begin());
-    shownDac_ = dac_;
-    shownBlack_ = black;
+    vga_.MarkShown();
 }
 
 // --- Pacing -------------------------------------------------------------

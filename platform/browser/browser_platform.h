@@ -14,13 +14,13 @@
 #include <string>
 
 #include "platform/desktop/button_latch.h"
-#include "platform/desktop/picture.h"
 #include "platform/desktop/pointer_mapping.h"
 #include "platform/desktop/poll_throttle.h"
 #include "platform/desktop/retrace_pacer.h"
 #include "platform/keyboard_buffer.h"
 #include "platform/mouse_driver.h"
 #include "platform/platform.h"
+#include "platform/vga_adapter.h"
 
 class BrowserPlatform : public Platform {
 public:
@@ -75,20 +75,11 @@ private:
     // spinning, and gives the browser a turn once a frame otherwise.
     void ServiceInputRead();
     void YieldIfDue();
-    bool ShowsBlack() const { return blanked_ || mode_ != kMode13; }
     void MovePointer(MousePosition position);
     void UpdatePointerLook();
 
     double startMs_;
-    std::array<std::uint8_t, kFrameBufferSize> video_{};
-    DacTable dac_{};
-    std::uint8_t mode_ = kTextMode;
-    bool blanked_ = false;
-
-    // What the canvas shows now.
-    std::array<std::uint8_t, kScreenWidth * kScreenHeight> shownVideo_{};
-    DacTable shownDac_{};
-    bool shownBlack_ = true;
+    VgaAdapter vga_;
     std::array<std::uint8_t, kScreenWidth * kScreenHeight * 4> rgba_{};
 
     RetracePacer pacer_;

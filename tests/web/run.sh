@@ -43,12 +43,13 @@ done
 
 # The server picks a free port and says which.
 server_log=$work/server.log
+: > "$server_log"  # before the server starts: the loop below reads it at once
 python3 -u -m http.server --bind 127.0.0.1 --directory "$site" 0 > "$server_log" 2>&1 &
 server=$!
 trap 'kill "$server" 2> /dev/null || true' EXIT
 port=""
 for _ in $(seq 100); do
-  port=$(sed -n 's/^Serving HTTP on 127\.0\.0\.1 port \([0-9]*\).*/\1/p' "$server_log")
+  port=$(sed -n 's/^Serving HTTP on 127\.0\.0\.1 port \([0-9]*\).*/\1/p' "$server_log" || true)
   [ -n "$port" ] && break
   sleep 0.1
 done
