@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -313,6 +314,25 @@ TEST(DesktopThrottle, ALoopThatWorksBetweenReadsIsNeverHeldUp) {
     }
 }
 
+TEST(DesktopThrottle, WaitsGrowLongerOnlyAfterAboutASecondOfQuiet) {
+    BusyLoop loop;
+    auto quietWaits = [&loop](int count) {
+        for (int wait = 0; wait < count; ++wait) loop.FirstWaitingRead({});
+        return loop.throttle.WaitFrames();
+    };
+    EXPECT_EQ(quietWaits(PollThrottle::kWaitsBeforeIdle), 1);
+    EXPECT_EQ(quietWaits(1), PollThrottle::kIdleWaitFrames);
+    // Input during a wait, or a change on screen, means the program is at
+    // work: one frame again.
+    loop.throttle.NoteActivity();
+    EXPECT_EQ(loop.throttle.WaitFrames(), 1);
+    EXPECT_EQ(quietWaits(PollThrottle::kWaitsBeforeIdle + 1), PollThrottle::kIdleWaitFrames);
+    // So does new input.
+    loop.FirstWaitingRead({3});
+    EXPECT_EQ(loop.throttle.WaitFrames(), 1);
+    EXPECT_EQ(quietWaits(PollThrottle::kWaitsBeforeIdle - 1), 1);
+}
+
 // --- Mouse buttons ----------------------------------------------------------
 
 TEST(DesktopButtons, APressIsHeldUntilAPollHasSeenIt) {
@@ -573,6 +593,44 @@ TEST_F(DesktopRun, TerminationSignalEndsTheProgramCleanly) {
     });
     EXPECT_EQ(exitCode, 0);
     EXPECT_TRUE(exitChainRan);
+}
+
+// The benchmark reads this log to time fades from outside.
+TEST_F(DesktopRun, PresentLogTellsWhenEachPictureWasShownAndHowBright) {
+    setenv("NEWSMAG_PRESENT_LOG", "1", 1);
+    testing::internal::CaptureStderr();
+    RunOnDesktop([] {
+        Platform& platform = ThePlatform();
+        platform.SetVideoMode(kMode13);
+        platform.FrameBuffer()[0] = 1;
+        for (int level = 1; level <= 3; ++level) {
+            platform.WriteDac(1, level, 0, 2 * level);
+            while (platform.InRetrace()) {
+            }
+            while (!platform.InRetrace()) {
+            }
+        }
+        EndProgram(0);
+    });
+    const std::string log = testing::internal::GetCapturedStderr();
+    unsetenv("NEWSMAG_PRESENT_LOG");
+
+    std::vector<long long> times;
+    std::vector<long> levels;
+    std::istringstream lines(log);
+    std::string word;
+    long long time = 0;
+    long level = 0;
+    while (lines >> word >> time >> level) {
+        ASSERT_EQ(word, "present") << log;
+        times.push_back(time);
+        levels.push_back(level);
+    }
+    // Black when the window opened, then each step in turn (a step may be
+    // shown again when the window needs it, as after it first appears).
+    levels.erase(std::unique(levels.begin(), levels.end()), levels.end());
+    EXPECT_EQ(levels, (std::vector<long>{0, 3, 6, 9})) << log;
+    EXPECT_TRUE(std::is_sorted(times.begin(), times.end())) << log;
 }
 
 TEST(DesktopNoDisplay, EndsAtOnceWithAMessageAndExitCodeThree) {

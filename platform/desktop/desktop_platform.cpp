@@ -7,6 +7,7 @@
 
 #include "platform/desktop/key_mapping.h"
 #include "platform/desktop/pointer_mapping.h"
+#include "platform/desktop/present_log.h"
 #include "platform/desktop/signal_flags.h"
 #include "platform/desktop/video_driver.h"
 #include "platform/runtime.h"
@@ -73,6 +74,7 @@ std::string DesktopPlatform::Open() {
 
     SDL_StartTextInput();
     InstallSignalFlags();
+    presentLog_ = PresentLogWanted();
     open_ = true;
     start_ = std::chrono::steady_clock::now();
     UpdateCursor();
@@ -118,8 +120,11 @@ void DesktopPlatform::SetBlanked(bool blanked) {
 
 bool DesktopPlatform::InRetrace() {
     PumpEventsIfDue();
-    PresentIfDue();
+    // One time for both: were a frame to begin between the two, the reader
+    // would see its retrace while the change it made before went unshown
+    // in the frame before, and its next change would replace it unseen.
     const Duration now = Elapsed();
+    PresentIfDue(now);
     const bool inRetrace = pacer_.Read(now);
     // Read again with nothing changed: the program is waiting for the
     // status to change. Sleep till shortly before it does.
@@ -132,15 +137,19 @@ bool DesktopPlatform::InRetrace() {
 
 // The picture is presented from the program's input and retrace reads, at
 // most once a frame, and only when something on it changed. Video memory is
-// compared once a frame; a DAC write is looked at on the next read, so
-// that each step of a fade shows in the frame it was made in.
-void DesktopPlatform::PresentIfDue() {
-    const std::int64_t frame = RetracePacer::FrameAt(Elapsed());
+// compared once a frame, and at every read in a frame in which input came,
+// so that the program's answer to it shows at once. A DAC write is looked
+// at on the next read, so that each step of a fade is shown: in the frame
+// it was made in, or in the next one after a present that came late.
+void DesktopPlatform::PresentIfDue(Duration now) {
+    const std::int64_t frame = RetracePacer::FrameAt(now);
     if (frame == lastPresentFrame_) return;
-    if (frame == lastCheckFrame_ && !windowDirty_ && !displayTouched_) return;
+    const bool mayHaveChanged = windowDirty_ || displayTouched_ || frame == lastInputFrame_;
+    if (frame == lastCheckFrame_ && !mayHaveChanged) return;
     lastCheckFrame_ = frame;
     displayTouched_ = false;
     if (!windowDirty_ && !PictureChanged()) return;
+    throttle_.NoteActivity();
     Present();
     lastPresentFrame_ = frame;
 }
@@ -169,6 +178,7 @@ void DesktopPlatform::Present() {
         SDL_RenderCopy(renderer_, texture_, nullptr, &target);
     }
     SDL_RenderPresent(renderer_);
+    if (presentLog_) LogPresent(ShowsBlack() ? nullptr : &dac_);
 
     std::copy_n(video_.begin(), shownVideo_.size(), shownVideo_.begin());
     shownDac_ = dac_;
@@ -237,7 +247,7 @@ bool DesktopPlatform::KeystrokeWaiting() {
 Keystroke DesktopPlatform::TakeKeystroke() {
     for (;;) {
         PumpEvents();
-        PresentIfDue();
+        PresentIfDue(Elapsed());
         if (!keys_.Empty()) return keys_.Pop();
         WaitForEvents(kKeyWaitSlice);
     }
@@ -306,6 +316,7 @@ bool DesktopPlatform::TakeSignals() {
 }
 
 void DesktopPlatform::HandleEvent(const SDL_Event& event) {
+    lastInputFrame_ = RetracePacer::FrameAt(Elapsed());
     switch (event.type) {
     case SDL_QUIT:
         RequestEnd();
@@ -354,21 +365,22 @@ void DesktopPlatform::HandleWindowEvent(Uint8 change) {
 
 void DesktopPlatform::ServiceInputRead() {
     const bool inputArrived = PumpEventsIfDue();
-    PresentIfDue();
+    PresentIfDue(Elapsed());
     const Duration now = Elapsed();
     if (!throttle_.ShouldWait(now, inputArrived)) return;
-    // Till the next frame at most, so that what the program drew meanwhile
-    // is shown in time.
-    WaitForEvents(std::chrono::ceil<milliseconds>((RetracePacer::FrameAt(now) + 1) * RetracePacer::kFrame - now));
-    PresentIfDue();
+    // Till the next frame (a few frames once the program is idle) at most,
+    // so that what the program drew meanwhile is shown in time.
+    const Duration until = (RetracePacer::FrameAt(now) + throttle_.WaitFrames()) * RetracePacer::kFrame;
+    if (WaitForEvents(std::chrono::ceil<milliseconds>(until - now))) throttle_.NoteActivity();
+    PresentIfDue(Elapsed());
 }
 
-void DesktopPlatform::WaitForEvents(milliseconds timeout) {
+bool DesktopPlatform::WaitForEvents(milliseconds timeout) {
+    const int waitMs = static_cast<int>(std::max<milliseconds::rep>(timeout.count(), 1));
     SDL_Event event;
-    if (SDL_WaitEventTimeout(&event, static_cast<int>(std::max<milliseconds::rep>(timeout.count(), 1))) != 0) {
-        HandleEvent(event);
-    }
-    PumpEvents();
+    const bool arrived = SDL_WaitEventTimeout(&event, waitMs) != 0;
+    if (arrived) HandleEvent(event);
+    return PumpEvents() || arrived;
 }
 
 void DesktopPlatform::SleepUntil(Duration deadline) {
@@ -380,7 +392,7 @@ void DesktopPlatform::SleepUntil(Duration deadline) {
             return;
         }
         WaitForEvents(std::chrono::floor<milliseconds>(left) - milliseconds(1));
-        PresentIfDue();
+        PresentIfDue(Elapsed());
     }
 }
 

@@ -78,10 +78,12 @@ private:
     // Sleeps until `deadline`, handling the events that come meanwhile.
     void SleepUntil(Duration deadline);
     // Waits up to `timeout` (at least 1 ms) for an event, then handles all
-    // that came.
-    void WaitForEvents(std::chrono::milliseconds timeout);
+    // that came; true when there was any (or a signal).
+    bool WaitForEvents(std::chrono::milliseconds timeout);
 
-    void PresentIfDue();
+    // Presents the picture if it changed and the frame at `now` has had no
+    // present yet.
+    void PresentIfDue(Duration now);
     void Present();
     bool ShowsBlack() const { return blanked_ || mode_ != kMode13; }
     bool PictureChanged() const;
@@ -94,6 +96,7 @@ private:
     SDL_Texture* texture_ = nullptr;
     bool sdlStarted_ = false;
     bool open_ = false;
+    bool presentLog_ = false;
     std::chrono::steady_clock::time_point start_;
 
     std::array<std::uint8_t, kFrameBufferSize> video_{};
@@ -109,6 +112,7 @@ private:
     bool displayTouched_ = false;  // the DAC, blanking or mode written this frame
     std::int64_t lastPresentFrame_ = -1;
     std::int64_t lastCheckFrame_ = -1;
+    std::int64_t lastInputFrame_ = -1;  // the frame in which the last event came
 
     Duration lastPump_{};
     RetracePacer pacer_;

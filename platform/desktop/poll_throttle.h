@@ -6,6 +6,11 @@
 // (until the next frame at most) before answering. New input ends such a
 // wait at once, and a loop that does real work between its reads (a read
 // per frame, say) is never held up.
+//
+// While the program waits, nothing on screen can change; so once such waits
+// have followed each other for about a second with no input and no change
+// on screen, each may last a few frames: fewer wake-ups, and input still
+// ends the wait at once.
 #pragma once
 
 #include <chrono>
@@ -16,12 +21,23 @@ public:
 
     static constexpr int kBusyReads = 16;
     static constexpr Duration kBusyGap = std::chrono::milliseconds(1);
+    static constexpr int kWaitsBeforeIdle = 70;
+    static constexpr int kIdleWaitFrames = 4;
 
     // A read at `time`; inputArrived tells whether the backend found new
     // input since the last read. True: wait for input before answering.
     bool ShouldWait(Duration time, bool inputArrived);
 
+    // How many frames (from the current one's start) the wait that
+    // ShouldWait asked for may last: 1, or kIdleWaitFrames once idle.
+    int WaitFrames() const { return quietWaits_ > kWaitsBeforeIdle ? kIdleWaitFrames : 1; }
+
+    // Input ended a wait, or the picture on screen changed: the program is
+    // at work.
+    void NoteActivity() { quietWaits_ = 0; }
+
 private:
     int emptyReads_ = 0;
+    int quietWaits_ = 0;  // waits in a row with no input and no change on screen
     Duration lastRead_ = Duration::min();
 };

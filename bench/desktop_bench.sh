@@ -1,0 +1,148 @@
+#!/usr/bin/env bash
+# Figures for the desktop edition in a window on a private virtual X
+# display: how long the title fade-in really takes and how evenly its steps
+# come, how soon a key and a pointer move show on screen, and how much CPU
+# the program uses while it waits in the main menu. Prints the figures and
+# never fails on them (only when it cannot measure at all).
+#
+# Usage: bench/desktop_bench.sh [BUILD_DIR]    (default: build)
+# NEWSMAG_BENCH_IDLE: seconds to stay idle in the menu (default 10).
+set -u
+root=$(cd "$(dirname "$0")/.." && pwd)
+# shellcheck source=tests/window/window_lib.sh
+source "$root/tests/window/window_lib.sh"
+
+build=$(realpath "${1:-$root/build}")
+idle_seconds=${NEWSMAG_BENCH_IDLE:-10}
+if [ ! -x "$build/newsmag" ] || [ ! -x "$build/newsmag-replay" ]; then
+    die "no newsmag and newsmag-replay in $build"
+fi
+
+# Microseconds since the epoch, the clock of the present log.
+micros() { date +%s%6N; }
+
+# The present log so far: "T_US LEVEL" a line.
+presents() { sed -n 's/^present \([0-9]*\) \([0-9]*\)$/\1 \2/p' "$work/app.err"; }
+
+present_count() { presents | wc -l; }
+
+# Waits (up to 5 s) for a present after line $1 of the log and prints its
+# time, or nothing.
+next_present_time() {
+    local deadline
+    deadline=$(deadline_in 5)
+    while before "$deadline"; do
+        if [ "$(present_count)" -gt "$1" ]; then
+            presents | sed -n "$(($1 + 1))p" | cut -d' ' -f1
+            return
+        fi
+        sleep 0.001
+    done
+}
+
+# Describes the fade-in that ends at the brightest present of the log lines
+# after line $1: its steps run from the last black present before that one.
+# (A fade takes 64 frames; the first makes no visible change when every
+# target component is below 64, and the last when none reaches 63.)
+describe_fade_in() {
+    presents | tail -n +"$(($1 + 1))" | awk '
+        { time[NR] = $1; level[NR] = $2; if (top == 0 || $2 > level[top]) top = NR }
+        END {
+            start = top
+            while (start > 1 && level[start - 1] > 0) --start
+            steps = top - start + 1
+            if (steps < 2) { print "no fade-in found"; exit }
+            frame = 1e6 / 70; smallest = 1e18; largest = 0; late = 0
+            for (i = start + 1; i <= top; ++i) {
+                gap = time[i] - time[i - 1]
+                if (gap < smallest) smallest = gap
+                if (gap > largest) largest = gap
+                if (gap > 1.5 * frame) ++late
+            }
+            span = time[top] - time[start]
+            printf "%d steps shown, first to last %.3f s (at 70 Hz: %.3f s); ", steps, span / 1e6, (steps - 1) / 70
+            printf "gaps %.1f .. %.1f ms, mean %.1f ms; %d gaps longer than 1.5 frames\n", \
+                smallest / 1e3, largest / 1e3, span / (steps - 1) / 1e3, late
+        }'
+}
+
+# CPU ticks (user + system, all threads) that process $1 has used.
+cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
+
+# Nanoseconds that the threads of process $1 have run, as the scheduler
+# counts them: exact, where ticks are sampled.
+run_time() { cat /proc/"$1"/task/*/schedstat | awk '{ sum += $1 } END { printf "%d", sum }'; }
+
+require_window_tools
+init_window_session
+start_virtual_display
+
+say "references from the headless runner"
+printf 'snap title\nkey Enter\nsnap menu\n' |
+    "$build/newsmag-replay" --out "$work" - > /dev/null 2>&1 || die "the runner failed"
+
+say "starting $build/newsmag with the present log"
+NEWSMAG_PRESENT_LOG=1 start_app "$build/newsmag"
+find_app_window
+await_window_picture "$work/title.png" 60 || die "the title never showed"
+say "title fade-in: $(describe_fade_in 0)"
+
+seen=$(present_count)
+sent=$(micros)
+xdotool key Return
+shown=$(next_present_time "$seen")
+[ -n "$shown" ] && say "Return answered on screen after $(((shown - sent) / 1000)) ms (includes starting xdotool)"
+await_window_picture "$work/menu.png" 60 || die "the main menu never showed"
+say "main menu fade-in: $(describe_fade_in "$seen")"
+
+say "idle in the main menu for $idle_seconds s"
+ticks_per_second=$(getconf CLK_TCK)
+seen=$(present_count)
+app_ticks=$(cpu_ticks "$app_pid")
+app_run=$(run_time "$app_pid")
+xvfb_run=$(run_time "$xvfb_pid")
+started=$(micros)
+perf_report=""
+if command -v perf > /dev/null &&
+    perf stat -e task-clock -p "$app_pid" -o "$work/perf.txt" -- sleep "$idle_seconds" 2> /dev/null; then
+    perf_report=$(awk '/task-clock/ { printf "%s ms task-clock, %s CPUs utilized", $1, $5 }' "$work/perf.txt")
+else
+    sleep "$idle_seconds"
+fi
+elapsed=$(($(micros) - started))
+app_ticks=$(($(cpu_ticks "$app_pid") - app_ticks))
+app_run=$(($(run_time "$app_pid") - app_run))
+xvfb_run=$(($(run_time "$xvfb_pid") - xvfb_run))
+# Share of one core: $1 nanoseconds of CPU over the idle time.
+share() { awk -v ns="$1" -v us="$elapsed" 'BEGIN { printf "%.2f %% of one core", 100 * ns / 1e3 / us }'; }
+say "idle CPU of newsmag, scheduler run time (all threads): $(share "$app_run")"
+say "idle CPU of newsmag, utime + stime: $(share $((app_ticks * 1000000000 / ticks_per_second))) ($app_ticks ticks of 1/$ticks_per_second s)"
+say "idle CPU of newsmag, perf stat: ${perf_report:-perf not available}"
+say "idle CPU of the X server meanwhile: $(share "$xvfb_run")"
+say "pictures presented while idle: $(($(present_count) - seen))"
+
+# After the idle time: a pointer move onto EXIT lights it, a move away puts
+# it out. Each move comes after a second of quiet, when the backend waits
+# longest between looks at its input.
+latencies=()
+for _ in 1 2 3 4; do
+    for place in "10 20" "300 180"; do
+        sleep 1.2
+        seen=$(present_count)
+        # shellcheck disable=SC2086  # X Y
+        read -r x y <<< "$(mouse_to_window $place)"
+        sent=$(micros)
+        xdotool mousemove --window "$wid" "$x" "$y"
+        shown=$(next_present_time "$seen")
+        [ -n "$shown" ] && latencies+=($(((shown - sent) / 1000)))
+    done
+done
+if [ ${#latencies[@]} -gt 0 ]; then
+    say "pointer onto EXIT and away after quiet, ${#latencies[@]} moves: shown after $(printf '%s\n' "${latencies[@]}" |
+        sort -n | awk '{ v[NR] = $1 } END { printf "%d ms (fastest), %d ms (median), %d ms (slowest)", v[1], v[int((NR + 1) / 2)], v[NR] }') (includes starting xdotool)"
+fi
+await_window_picture "$work/menu.png" 30 || die "the main menu did not come back"
+
+xdotool key Escape
+wait_app_exit 30
+say "newsmag ended with exit code $app_status"

@@ -1,0 +1,17 @@
+// An opt-in trace of the pictures the window shows, so that pacing and
+// response can be measured from outside: with NEWSMAG_PRESENT_LOG set (to
+// anything but empty or 0), each present writes one line to standard error,
+//
+//   present T_US LEVEL
+//
+// T_US is the wall-clock time in microseconds since the epoch (comparable
+// with `date +%s%6N`), LEVEL the sum of all 768 DAC components shown (0 for
+// a black display), which rises step by step through a fade-in.
+#pragma once
+
+#include "platform/desktop/picture.h"
+
+bool PresentLogWanted();
+
+// `dac` is null when the display shows black.
+void LogPresent(const DacTable* dac);
