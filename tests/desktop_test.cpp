@@ -13,14 +13,14 @@
 
 #include "mouse/mouse.h"
 #include "platform/console.h"
-#include "platform/desktop/button_latch.h"
-#include "platform/desktop/code_page_437.h"
+#include "platform/button_latch.h"
+#include "platform/code_page_437.h"
 #include "platform/desktop/desktop_run.h"
 #include "platform/desktop/key_mapping.h"
 #include "platform/desktop/picture.h"
-#include "platform/desktop/pointer_mapping.h"
-#include "platform/desktop/poll_throttle.h"
-#include "platform/desktop/retrace_pacer.h"
+#include "platform/pointer_mapping.h"
+#include "platform/poll_throttle.h"
+#include "platform/retrace_pacer.h"
 #include "platform/desktop/video_driver.h"
 #include "platform/mouse_driver.h"
 #include "platform/runtime.h"
@@ -365,18 +365,16 @@ TEST(DesktopButtons, APressIsHeldUntilAPollHasSeenIt) {
 // --- Colours ----------------------------------------------------------------
 
 TEST(DesktopPicture, PixelsShowTheirDacEntryOnTheEightBitScale) {
-    DacTable dac{};
-    dac[5 * 3] = 63;
-    dac[5 * 3 + 1] = 32;
-    dac[5 * 3 + 2] = 1;
-    dac[255 * 3 + 2] = 63;
-    std::vector<std::uint8_t> video(kScreenWidth * kScreenHeight, 0);
-    video[0] = 5;
-    video[kScreenWidth * kScreenHeight - 1] = 255;
+    VgaAdapter vga;
+    vga.SetMode(kMode13);
+    vga.WriteDac(5, 63, 32, 1);
+    vga.WriteDac(255, 0, 0, 63);
+    vga.Video()[0] = 5;
+    vga.Video()[kScreenWidth * kScreenHeight - 1] = 255;
 
     constexpr int kPitch = kScreenWidth * 4 + 8;  // rows padded, as textures may be
     std::vector<std::uint8_t> out(kPitch * kScreenHeight, 0xAB);
-    ComposePicture(video.data(), dac, out.data(), kPitch);
+    ComposePicture(vga, out.data(), kPitch);
     auto word = [&](int x, int y) {
         std::uint32_t value;
         std::memcpy(&value, out.data() + y * kPitch + x * 4, 4);

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/desktop/code_page_437.h"
+#include "platform/code_page_437.h"
 
 namespace {
 

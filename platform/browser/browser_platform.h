@@ -13,10 +13,10 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/desktop/button_latch.h"
-#include "platform/desktop/pointer_mapping.h"
-#include "platform/desktop/poll_throttle.h"
-#include "platform/desktop/retrace_pacer.h"
+#include "platform/button_latch.h"
+#include "platform/pointer_mapping.h"
+#include "platform/poll_throttle.h"
+#include "platform/retrace_pacer.h"
 #include "platform/keyboard_buffer.h"
 #include "platform/mouse_driver.h"
 #include "platform/platform.h"

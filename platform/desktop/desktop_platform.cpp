@@ -6,7 +6,7 @@
 #include <thread>
 
 #include "platform/desktop/key_mapping.h"
-#include "platform/desktop/pointer_mapping.h"
+#include "platform/pointer_mapping.h"
 #include "platform/desktop/present_log.h"
 #include "platform/desktop/signal_flags.h"
 #include "platform/desktop/video_driver.h"
@@ -88,33 +88,28 @@ DesktopPlatform::Duration DesktopPlatform::Elapsed() const {
 
 // --- Video --------------------------------------------------------------
 
-std::uint8_t DesktopPlatform::GetVideoMode() { return mode_; }
+std::uint8_t DesktopPlatform::GetVideoMode() { return vga_.Mode(); }
 
 void DesktopPlatform::SetVideoMode(std::uint8_t mode) {
-    mode_ = mode;
-    if (mode == kMode13) video_.fill(0);
+    vga_.SetMode(mode);
     displayTouched_ = true;
 }
 
-std::uint8_t* DesktopPlatform::FrameBuffer() { return video_.data(); }
+std::uint8_t* DesktopPlatform::FrameBuffer() { return vga_.Video(); }
 
 void DesktopPlatform::WriteDac(std::uint8_t index, std::uint8_t red, std::uint8_t green,
                                std::uint8_t blue) {
-    dac_[index * 3] = red & 63;
-    dac_[index * 3 + 1] = green & 63;
-    dac_[index * 3 + 2] = blue & 63;
+    vga_.WriteDac(index, red, green, blue);
     displayTouched_ = true;
 }
 
 void DesktopPlatform::ReadDac(std::uint8_t index, std::uint8_t& red, std::uint8_t& green,
                               std::uint8_t& blue) {
-    red = dac_[index * 3];
-    green = dac_[index * 3 + 1];
-    blue = dac_[index * 3 + 2];
+    vga_.ReadDac(index, red, green, blue);
 }
 
 void DesktopPlatform::SetBlanked(bool blanked) {
-    blanked_ = blanked;
+    vga_.SetBlanked(blanked);
     displayTouched_ = true;
 }
 
@@ -148,26 +143,20 @@ void DesktopPlatform::PresentIfDue(Duration now) {
     if (frame == lastCheckFrame_ && !mayHaveChanged) return;
     lastCheckFrame_ = frame;
     displayTouched_ = false;
-    if (!windowDirty_ && !PictureChanged()) return;
+    if (!windowDirty_ && !vga_.ChangedSinceShown()) return;
     throttle_.NoteActivity();
     Present();
     lastPresentFrame_ = frame;
 }
 
-bool DesktopPlatform::PictureChanged() const {
-    if (ShowsBlack() != shownBlack_) return true;
-    if (ShowsBlack()) return false;
-    return dac_ != shownDac_ || std::memcmp(video_.data(), shownVideo_.data(), shownVideo_.size()) != 0;
-}
-
 void DesktopPlatform::Present() {
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, SDL_ALPHA_OPAQUE);
     SDL_RenderClear(renderer_);
-    if (!ShowsBlack()) {
+    if (!vga_.ShowsBlack()) {
         void* pixels = nullptr;
         int pitch = 0;
         if (SDL_LockTexture(texture_, nullptr, &pixels, &pitch) == 0) {
-            ComposePicture(video_.data(), dac_, static_cast<std::uint8_t*>(pixels), pitch);
+            ComposePicture(vga_, static_cast<std::uint8_t*>(pixels), pitch);
             SDL_UnlockTexture(texture_);
         }
         int width = 0;
@@ -178,11 +167,8 @@ void DesktopPlatform::Present() {
         SDL_RenderCopy(renderer_, texture_, nullptr, &target);
     }
     SDL_RenderPresent(renderer_);
-    if (presentLog_) LogPresent(ShowsBlack() ? nullptr : &dac_);
-
-    std::copy_n(video_.begin(), shownVideo_.size(), shownVideo_.begin());
-    shownDac_ = dac_;
-    shownBlack_ = ShowsBlack();
+    if (presentLog_) LogPresent(vga_.ShowsBlack() ? nullptr : &vga_.Dac());
+    vga_.MarkShown();
     windowDirty_ = false;
 }
 

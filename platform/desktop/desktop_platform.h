@@ -14,10 +14,10 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/desktop/button_latch.h"
+#include "platform/button_latch.h"
 #include "platform/desktop/picture.h"
-#include "platform/desktop/poll_throttle.h"
-#include "platform/desktop/retrace_pacer.h"
+#include "platform/poll_throttle.h"
+#include "platform/retrace_pacer.h"
 #include "platform/keyboard_buffer.h"
 #include "platform/mouse_driver.h"
 #include "platform/platform.h"
@@ -85,8 +85,6 @@ private:
     // present yet.
     void PresentIfDue(Duration now);
     void Present();
-    bool ShowsBlack() const { return blanked_ || mode_ != kMode13; }
-    bool PictureChanged() const;
     void UpdateCursor();
     void WarpPointerToDriver();
     void ToggleFullscreen();
@@ -99,15 +97,8 @@ private:
     bool presentLog_ = false;
     std::chrono::steady_clock::time_point start_;
 
-    std::array<std::uint8_t, kFrameBufferSize> video_{};
-    DacTable dac_{};
-    std::uint8_t mode_ = kTextMode;
-    bool blanked_ = false;
-
-    // What the window shows now, to present only when something changed.
-    std::array<std::uint8_t, kScreenWidth * kScreenHeight> shownVideo_{};
-    DacTable shownDac_{};
-    bool shownBlack_ = true;
+    // Also remembers what the window shows, to present only on a change.
+    VgaAdapter vga_;
     bool windowDirty_ = true;     // exposed, resized: present even if unchanged
     bool displayTouched_ = false;  // the DAC, blanking or mode written this frame
     std::int64_t lastPresentFrame_ = -1;

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-#include "platform/desktop/code_page_437.h"
+#include "platform/code_page_437.h"
 
 namespace {
 

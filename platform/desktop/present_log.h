@@ -9,7 +9,7 @@
 // a black display), which rises step by step through a fade-in.
 #pragma once
 
-#include "platform/desktop/picture.h"
+#include "platform/vga_adapter.h"
 
 bool PresentLogWanted();
 

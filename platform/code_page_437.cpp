@@ -1,4 +1,4 @@
-#include "platform/desktop/code_page_437.h"
+#include "platform/code_page_437.h"
 
 #include <algorithm>
 #include <array>

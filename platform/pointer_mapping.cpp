@@ -1,4 +1,4 @@
-#include "platform/desktop/pointer_mapping.h"
+#include "platform/pointer_mapping.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "platform/desktop/poll_throttle.h"
+#include "platform/poll_throttle.h"
 
 bool PollThrottle::ShouldWait(Duration time, bool inputArrived) {
     const bool busyLoop = lastRead_ != Duration::min() && time - lastRead_ <= kBusyGap;

@@ -1,4 +1,4 @@
-#include "platform/desktop/retrace_pacer.h"
+#include "platform/retrace_pacer.h"
 
 bool RetracePacer::Read(Duration time) {
     const std::int64_t frame = FrameAt(time);

@@ -1,4 +1,4 @@
-#include "platform/desktop/button_latch.h"
+#include "platform/button_latch.h"
 
 void ButtonLatch::Press(std::uint8_t button) {
     down_ |= button;
