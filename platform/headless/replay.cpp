@@ -1,5 +1,7 @@
 #include "platform/headless/replay.h"
 
+#include <algorithm>
+
 #include "platform/headless/headless_platform.h"
 #include "platform/runtime.h"
 

@@ -4,11 +4,9 @@
 // The program's console text goes to standard output, the runner's own
 // lines to standard error. Exit status: 0 after a run, 2 for a usage or
 // script error, 1 when a snapshot cannot be written.
-#include <cstdio>
 #include <fstream>
 #include <iostream>
 #include <iterator>
-#include <sstream>
 #include <string>
 
 #include "app/magazine.h"
