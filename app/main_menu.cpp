@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "app/main_menu_texts.h"
 #include "app/menu_items.h"
 #include "app/navigation.h"
 #include "app/page_runner.h"
@@ -21,18 +22,13 @@ constexpr std::array kMainItems = {
 };
 enum MainItem : std::int16_t { kReleases = 1, kDistro, kInfos, kGreetings };
 
-// The bottom row of the main menu: the issue date on the left, the credit
-// line on the right.
-constexpr std::string_view kIssueDate = "12 AUGUST 1995";        // 14 characters
-constexpr std::string_view kCreditLine = "CODE+ART BY QRN CREW";  // 20 characters
-
 constexpr int kExitRow = 3;
 constexpr int kExitColumn = 1;
 
 void DrawMainMenu() {
     DrawMenuLabels(kMainItems);
-    DrawGridText(20, 21, 14, 0, kCreditLine);
-    DrawGridText(20, 1, 39, 0, kIssueDate);
+    DrawGridText(20, 21, 14, 0, CreditLine);
+    DrawGridText(20, 1, 39, 0, IssueDate);
     DrawPageHeader(60, 1, "QUARNEL TEAM", 0);
     DrawGridText(5, 14, 39, 0, "NEWS MAGAZINE");
     PointerHome();

@@ -58,7 +58,8 @@ const Refusal kRefusals[] = {
     {"menu, title and screens missing", "sequence MembersPages\n",
      {"p.txt:1: sequence has no 'menu' line", "p.txt:1: sequence has no 'title' line",
       "p.txt:1: sequence has no screens"}},
-    {"no sequence line", "# nothing here\n", {"p.txt:1: no 'sequence' line in this file"}},
+    {"no sequence line", "# nothing here\n",
+     {"p.txt:1: no 'sequence' or 'main-menu' line in this file"}},
     {"two sequences in one file", kHead + "screen\nend exit\nsequence LegalPages\n",
      {"p.txt:6: a page file holds one sequence; MembersPages is declared at line 1"}},
     {"menu inside a screen", kHead + "screen\nmenu infos\nend exit\n",
@@ -107,6 +108,25 @@ const Refusal kRefusals[] = {
      {"p.txt:3: the title at x -1 covers pixels -1..141; the screen has 0..319"}},
     {"empty title", "sequence MembersPages\nmenu infos\ntitle 95 |  \nscreen\nend exit\n",
      {"p.txt:3: the title is empty"}},
+    {"main menu without its date line", "main-menu\ncredit |CODE\n",
+     {"p.txt:1: the main menu has no 'date' line"}},
+    {"main menu date without '|'", "main-menu\ndate 12 AUGUST\ncredit |CODE\n",
+     {"p.txt:1: the main menu has no 'date' line", "p.txt:2: 'date' takes '|' and the text"}},
+    {"second credit line", "main-menu\ndate |12 AUGUST 1995\ncredit |A\ncredit |B\n",
+     {"p.txt:4: second 'credit' line; the first is at line 3"}},
+    {"second main-menu line", "main-menu\nmain-menu\ndate |A\ncredit |B\n",
+     {"p.txt:2: second 'main-menu' line; the first is at line 1"}},
+    {"main menu texts too long for their cells",
+     "main-menu\ndate |12 AUGUST 19955\ncredit |CODE+ART BY QRN CREWS\n",
+     {"p.txt:2: 'date' has 15 characters; row 20 has room for 14 (columns 1-14)",
+      "p.txt:3: 'credit' has 21 characters; row 20 has room for 20 (columns 21-40)"}},
+    {"main menu characters the grid font lacks", "main-menu\ndate |12 AUG $95\ncredit |[QRN]\n",
+     {"p.txt:2: the grid font has no '$' (column 8)",
+      "p.txt:3: the grid font has no '[' (column 21), ']' (column 25)"}},
+    {"a page line in the main-menu file", "main-menu\ndate |A\ncredit |B\nscreen\n",
+     {"p.txt:4: 'screen' in a main-menu file; it holds 'date' and 'credit' lines"}},
+    {"a main menu text in a page file", kHead + "date |A\nscreen\nend exit\n",
+     {"p.txt:4: 'date' outside a main-menu file"}},
 };
 
 TEST(PageChecker, RefusesBrokenFilesWithTheirLines) {
@@ -134,6 +154,8 @@ const Acceptance kAcceptances[] = {
     {"every character the grid font draws",
      kHead + "screen\n 7 1 1 |ABCDEFGHIJKLMNOPQRSTUVWXYZ\n 8 1 1 |abcdefghijklmnopqrstuvwxyz\n"
              " 9 1 1 |0123456789 !#&'()*+,-./:=?@\\_\nend exit\n"},
+    {"main menu texts filling their cells",
+     "# the main menu\nmain-menu\ndate   |12 AUGUST 1995\ncredit |CODE+ART BY QRN CREW\n"},
 };
 
 TEST(PageChecker, AcceptsSoundFiles) {
@@ -145,9 +167,11 @@ TEST(PageChecker, AcceptsSoundFiles) {
 
 TEST(PageParser, KeepsTheTextAfterTheBarExactly) {
     std::vector<PageProblem> problems;
-    const std::optional<SourceSequence> sequence = ParsePageFile(
-        "p.txt", kHead + "screen\n 7 1 1 |  indented # not a comment  \n 8 2 3 |\nend exit\n",
-        problems);
+    const std::optional<SourceSequence> sequence =
+        ParsePageFile("p.txt",
+                      kHead + "screen\n 7 1 1 |  indented # not a comment  \n 8 2 3 |\nend exit\n",
+                      problems)
+            .sequence;
     ASSERT_TRUE(sequence);
     EXPECT_TRUE(problems.empty());
     EXPECT_EQ(sequence->title, "MEMBERS :");
@@ -166,7 +190,8 @@ TEST(PageParser, KeepsTheTextAfterTheBarExactly) {
 TEST(PageCodegen, EscapesTheCharactersThatEndOrBendALiteral) {
     std::vector<PageProblem> problems;
     const std::optional<SourceSequence> sequence =
-        ParsePageFile("p.txt", kHead + "screen\n 7 1 1 |C:\\QRN?" "?/\nend exit\n", problems);
+        ParsePageFile("p.txt", kHead + "screen\n 7 1 1 |C:\\QRN?" "?/\nend exit\n", problems)
+            .sequence;
     ASSERT_TRUE(sequence);
     const std::string code = GeneratePageCode({*sequence});
     EXPECT_NE(code.find(R"({7, 1, 1, "C:\\QRN\?\?/"})"), std::string::npos) << code;
@@ -177,12 +202,26 @@ std::vector<PageFile> OnlyMembers(const std::string& menu) {
                                 "\ntitle 95 |MEMBERS :\nscreen\nend exit\n"}};
 }
 
-TEST(PageCompiler, NamesEverySequenceThatNoFileDeclares) {
+TEST(PageCompiler, NamesEverySequenceThatNoFileDeclaresAndTheMissingMainMenu) {
     std::vector<PageProblem> problems;
     EXPECT_FALSE(CompilePages(OnlyMembers("infos"), problems));
-    ASSERT_EQ(problems.size(), 11u);
+    ASSERT_EQ(problems.size(), 12u);
     EXPECT_EQ(FormatProblem(problems[0]), "missing sequence ContactPages: no page file declares it");
     EXPECT_EQ(FormatProblem(problems[10]), "missing sequence GreetingsPage: no page file declares it");
+    EXPECT_EQ(FormatProblem(problems[11]),
+              "missing main menu texts: no page file is a 'main-menu' file");
+}
+
+TEST(PageCompiler, RefusesASecondMainMenuFile) {
+    std::vector<PageFile> files = OnlyMembers("infos");
+    const std::string menu = "# texts\nmain-menu\ndate |1995\ncredit |QRN\n";
+    files.push_back({"menu.txt", menu});
+    files.push_back({"menu2.txt", menu});
+    std::vector<PageProblem> problems;
+    EXPECT_FALSE(CompilePages(files, problems));
+    ASSERT_FALSE(problems.empty());
+    EXPECT_EQ(FormatProblem(problems[0]), "menu2.txt:2: the main menu is already declared at menu.txt:2");
+    EXPECT_EQ(FormatProblem(problems.back()), "missing sequence GreetingsPage: no page file declares it");
 }
 
 TEST(PageCompiler, RefusesUnknownDuplicateAndMisfiledSequences) {

@@ -1,6 +1,6 @@
 #include "tools/pages/glyph_sets.h"
 
-#include <string_view>
+#include <cstdio>
 
 namespace {
 
@@ -20,4 +20,22 @@ const char* const kTitleFontCharacters = "A-Z 0-9 ! ' * , - . / : [ ] and space"
 bool TitleFontDraws(char c) {
     constexpr std::string_view kPunctuation = " !'*,-./:[]";
     return IsUpper(c) || IsDigit(c) || kPunctuation.find(c) != std::string_view::npos;
+}
+
+std::string ShownCharacter(char c) {
+    if (c > ' ' && c < 127) return std::string("'") + c + "'";
+    char hex[8];
+    std::snprintf(hex, sizeof hex, "0x%02X", static_cast<unsigned char>(c));
+    return hex;
+}
+
+std::string GridFontLacks(std::string_view text, int firstColumn) {
+    std::string missing;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (GridFontDraws(text[i])) continue;
+        if (!missing.empty()) missing += ", ";
+        missing += ShownCharacter(text[i]) + " (column " +
+                   std::to_string(firstColumn + static_cast<int>(i)) + ")";
+    }
+    return missing;
 }

@@ -1,6 +1,5 @@
 #include "tools/pages/page_checker.h"
 
-#include <cstdio>
 #include <string_view>
 
 #include "tools/pages/glyph_sets.h"
@@ -52,13 +51,6 @@ const char* EndingWord(ScreenEnding ending) {
     return "?";
 }
 
-std::string Shown(char c) {
-    if (c > ' ' && c < 127) return std::string("'") + c + "'";
-    char hex[8];
-    std::snprintf(hex, sizeof hex, "0x%02X", static_cast<unsigned char>(c));
-    return hex;
-}
-
 // The columns from the first to the last visible (non-space) character; a
 // line of spaces has none.
 struct Span {
@@ -97,13 +89,7 @@ void CheckRange(std::vector<PageProblem>& problems, const SourceSequence& sequen
 
 void CheckGlyphs(std::vector<PageProblem>& problems, const SourceSequence& sequence,
                  const SourceLine& line) {
-    std::string missing;
-    for (std::size_t i = 0; i < line.text.size(); ++i) {
-        if (GridFontDraws(line.text[i])) continue;
-        if (!missing.empty()) missing += ", ";
-        missing += Shown(line.text[i]) + " (column " +
-                   std::to_string(line.column + static_cast<int>(i)) + ")";
-    }
+    const std::string missing = GridFontLacks(line.text, line.column);
     if (!missing.empty()) {
         Report(problems, sequence, line.sourceLine, "the grid font has no " + missing);
     }
@@ -194,7 +180,7 @@ void CheckTitle(std::vector<PageProblem>& problems, const SourceSequence& sequen
     std::string missing;
     for (std::size_t i = 0; i < title.size(); ++i) {
         if (TitleFontDraws(title[i]) || title.find(title[i]) < i) continue;
-        missing += (missing.empty() ? "" : ", ") + Shown(title[i]);
+        missing += (missing.empty() ? "" : ", ") + ShownCharacter(title[i]);
     }
     if (!missing.empty()) {
         Report(problems, sequence, line,

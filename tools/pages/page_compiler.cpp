@@ -2,17 +2,18 @@
 
 #include <algorithm>
 
+#include "tools/pages/main_menu_checker.h"
 #include "tools/pages/page_checker.h"
 #include "tools/pages/page_codegen.h"
 #include "tools/pages/page_parser.h"
 
 namespace {
 
-std::optional<SourceSequence> ReadAndCheck(const PageFile& file,
-                                           std::vector<PageProblem>& problems) {
-    std::optional<SourceSequence> sequence = ParsePageFile(file.name, file.text, problems);
-    if (sequence) CheckSequenceLayout(*sequence, problems);
-    return sequence;
+ParsedPageFile ReadAndCheck(const PageFile& file, std::vector<PageProblem>& problems) {
+    ParsedPageFile parsed = ParsePageFile(file.name, file.text, problems);
+    if (parsed.sequence) CheckSequenceLayout(*parsed.sequence, problems);
+    if (parsed.mainMenu) CheckMainMenuLayout(*parsed.mainMenu, problems);
+    return parsed;
 }
 
 void SortProblems(const std::vector<PageFile>& files, std::vector<PageProblem>& problems) {
@@ -47,16 +48,18 @@ std::optional<std::string> CompilePages(const std::vector<PageFile>& files,
                                         std::vector<PageProblem>& problems) {
     std::vector<PageProblem> found;
     std::vector<SourceSequence> sequences;
+    std::vector<SourceMainMenu> mainMenus;
     for (const PageFile& file : files) {
-        if (std::optional<SourceSequence> sequence = ReadAndCheck(file, found)) {
-            sequences.push_back(std::move(*sequence));
-        }
+        ParsedPageFile parsed = ReadAndCheck(file, found);
+        if (parsed.sequence) sequences.push_back(std::move(*parsed.sequence));
+        if (parsed.mainMenu) mainMenus.push_back(std::move(*parsed.mainMenu));
     }
     CheckCatalogue(sequences, found);
+    CheckMainMenuCatalogue(mainMenus, found);
     SortProblems(files, found);
     if (!found.empty()) {
         problems.insert(problems.end(), found.begin(), found.end());
         return std::nullopt;
     }
-    return GeneratePageCode(sequences);
+    return GeneratePageCode(sequences) + GenerateMainMenuCode(mainMenus.front());
 }

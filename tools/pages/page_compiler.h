@@ -14,7 +14,7 @@ struct PageFile {
 };
 
 // The problems of one file on its own: syntax and layout, not whether the
-// set of files declares every sequence. Ordered by line.
+// set of files declares every sequence and the main menu. Ordered by line.
 std::vector<PageProblem> CheckPageFile(const PageFile& file);
 
 // Every problem of the set goes to problems, ordered by file and line, the

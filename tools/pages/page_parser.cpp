@@ -4,12 +4,15 @@
 #include <charconv>
 #include <cstdio>
 
+#include "tools/pages/main_menu_slots.h"
+
 namespace {
 
 struct ParseState {
     const std::string& file;
     std::vector<PageProblem>& problems;
     std::optional<SourceSequence> sequence;
+    std::optional<SourceMainMenu> mainMenu;
     bool screenOpen = false;
     int lineNumber = 0;
 };
@@ -79,16 +82,27 @@ bool InSequenceHead(ParseState& state, std::string_view keyword) {
     return true;
 }
 
+// A file declares one sequence or the main menu's texts, once.
+bool DeclaresNothingYet(ParseState& state) {
+    if (state.sequence) {
+        Report(state, "a page file holds one sequence; " + state.sequence->name +
+                          " is declared at line " + std::to_string(state.sequence->sourceLine));
+        return false;
+    }
+    if (state.mainMenu) {
+        Report(state, "second 'main-menu' line; the first is at line " +
+                          std::to_string(state.mainMenu->sourceLine));
+        return false;
+    }
+    return true;
+}
+
 void ParseSequence(ParseState& state, const LineParts& parts) {
     if (parts.fields.size() != 2 || parts.text) {
         Report(state, "'sequence' takes one name and nothing else");
         return;
     }
-    if (state.sequence) {
-        Report(state, "a page file holds one sequence; " + state.sequence->name +
-                          " is declared at line " + std::to_string(state.sequence->sourceLine));
-        return;
-    }
+    if (!DeclaresNothingYet(state)) return;
     state.sequence = SourceSequence{};
     state.sequence->file = state.file;
     state.sequence->sourceLine = state.lineNumber;
@@ -220,6 +234,43 @@ void ParseTextLine(ParseState& state, const LineParts& parts) {
                              std::string(*parts.text)});
 }
 
+void ParseMainMenu(ParseState& state, const LineParts& parts) {
+    if (parts.fields.size() != 1 || parts.text) {
+        Report(state, "'main-menu' takes nothing else");
+        return;
+    }
+    if (!DeclaresNothingYet(state)) return;
+    state.mainMenu = SourceMainMenu{};
+    state.mainMenu->file = state.file;
+    state.mainMenu->sourceLine = state.lineNumber;
+}
+
+void ParseMenuText(ParseState& state, const LineParts& parts, const MainMenuSlot& slot) {
+    const std::string keyword = Quoted(slot.keyword);
+    if (!state.mainMenu) {
+        Report(state, keyword + " outside a main-menu file");
+        return;
+    }
+    if (parts.fields.size() != 1 || !parts.text) {
+        Report(state, keyword + " takes '|' and the text");
+        return;
+    }
+    SourceMenuText& text = (*state.mainMenu).*slot.text;
+    if (text.sourceLine != 0) {
+        Report(state, "second " + keyword + " line; the first is at line " +
+                          std::to_string(text.sourceLine));
+        return;
+    }
+    text = {state.lineNumber, std::string(*parts.text)};
+}
+
+const MainMenuSlot* MainMenuSlotNamed(std::string_view keyword) {
+    for (const MainMenuSlot& slot : kMainMenuSlots) {
+        if (keyword == slot.keyword) return &slot;
+    }
+    return nullptr;
+}
+
 bool StartsLikeANumber(std::string_view field) {
     const char first = field.front();
     return (first >= '0' && first <= '9') || first == '-' || first == '+';
@@ -242,7 +293,14 @@ void ParseLine(ParseState& state, std::string_view line) {
         return;
     }
     const std::string_view keyword = parts.fields.front();
-    if (keyword == "sequence") {
+    const MainMenuSlot* slot = MainMenuSlotNamed(keyword);
+    if (state.mainMenu && !slot && keyword != "main-menu") {
+        Report(state, Quoted(keyword) + " in a main-menu file; it holds 'date' and 'credit' lines");
+    } else if (slot) {
+        ParseMenuText(state, parts, *slot);
+    } else if (keyword == "main-menu") {
+        ParseMainMenu(state, parts);
+    } else if (keyword == "sequence") {
         ParseSequence(state, parts);
     } else if (keyword == "menu") {
         ParseMenu(state, parts);
@@ -259,6 +317,15 @@ void ParseLine(ParseState& state, std::string_view line) {
     }
 }
 
+void ReportMissingMenuTexts(ParseState& state) {
+    for (const MainMenuSlot& slot : kMainMenuSlots) {
+        if (((*state.mainMenu).*slot.text).sourceLine == 0) {
+            Report(state, state.mainMenu->sourceLine,
+                   "the main menu has no " + Quoted(slot.keyword) + " line");
+        }
+    }
+}
+
 void ReportMissingHead(ParseState& state) {
     const SourceSequence& sequence = *state.sequence;
     if (sequence.menuLine == 0) Report(state, sequence.sourceLine, "sequence has no 'menu' line");
@@ -268,9 +335,9 @@ void ReportMissingHead(ParseState& state) {
 
 }  // namespace
 
-std::optional<SourceSequence> ParsePageFile(const std::string& file, std::string_view text,
-                                            std::vector<PageProblem>& problems) {
-    ParseState state{file, problems, std::nullopt};
+ParsedPageFile ParsePageFile(const std::string& file, std::string_view text,
+                             std::vector<PageProblem>& problems) {
+    ParseState state{file, problems, std::nullopt, std::nullopt};
     std::size_t pos = 0;
     while (pos < text.size()) {
         const std::size_t newline = std::min(text.find('\n', pos), text.size());
@@ -282,10 +349,10 @@ std::optional<SourceSequence> ParsePageFile(const std::string& file, std::string
         pos = newline + 1;
     }
     if (state.screenOpen) ReportUnendedScreen(state);
-    if (!state.sequence) {
-        Report(state, 1, "no 'sequence' line in this file");
-        return std::nullopt;
+    if (state.sequence) ReportMissingHead(state);
+    if (state.mainMenu) ReportMissingMenuTexts(state);
+    if (!state.sequence && !state.mainMenu) {
+        Report(state, 1, "no 'sequence' or 'main-menu' line in this file");
     }
-    ReportMissingHead(state);
-    return state.sequence;
+    return {std::move(state.sequence), std::move(state.mainMenu)};
 }

@@ -1,5 +1,6 @@
-// A page file as the editor wrote it: the parsed sequence with the source
-// line of every element, so that each problem can point at its line.
+// A page file as the editor wrote it: the parsed sequence, or the main
+// menu's texts, with the source line of every element, so that each problem
+// can point at its line.
 #pragma once
 
 #include <optional>
@@ -39,6 +40,19 @@ struct SourceSequence {
     std::string title;
     int titleLine = 0;
     std::vector<SourceScreen> screens;
+};
+
+// One of the main menu's texts; sourceLine is 0 when the file lacks it.
+struct SourceMenuText {
+    int sourceLine = 0;
+    std::string text;
+};
+
+struct SourceMainMenu {
+    std::string file;
+    int sourceLine = 0;  // the `main-menu` line
+    SourceMenuText date;
+    SourceMenuText credit;
 };
 
 // "FILE:LINE: message", or the bare message for a problem without a file.

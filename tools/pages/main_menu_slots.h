@@ -1,0 +1,20 @@
+// The main menu's texts: the keyword of each in the main-menu file, where the
+// parsed file keeps it, the variable the program reads it from (declared in
+// app/main_menu_texts.h), and the cells of the bottom row it may fill.
+#pragma once
+
+#include <array>
+
+#include "tools/pages/page_source.h"
+
+struct MainMenuSlot {
+    const char* keyword;
+    SourceMenuText SourceMainMenu::*text;
+    const char* variable;
+    int row, firstColumn, lastColumn;
+};
+
+inline constexpr std::array<MainMenuSlot, 2> kMainMenuSlots = {{
+    {"date", &SourceMainMenu::date, "IssueDate", 20, 1, 14},
+    {"credit", &SourceMainMenu::credit, "CreditLine", 20, 21, 40},
+}};
