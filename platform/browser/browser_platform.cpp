@@ -50,22 +50,6 @@ BrowserPlatform::Duration BrowserPlatform::Elapsed() const {
 
 // --- Video --------------------------------------------------------------
 
-std::uint8_t BrowserPlatform::GetVideoMode() { return vga_.Mode(); }
-void BrowserPlatform::SetVideoMode(std::uint8_t mode) { vga_.SetMode(mode); }
-std::uint8_t* BrowserPlatform::FrameBuffer() { return vga_.Video(); }
-
-void BrowserPlatform::WriteDac(std::uint8_t index, std::uint8_t red, std::uint8_t green,
-                               std::uint8_t blue) {
-    vga_.WriteDac(index, red, green, blue);
-}
-
-void BrowserPlatform::ReadDac(std::uint8_t index, std::uint8_t& red, std::uint8_t& green,
-                              std::uint8_t& blue) {
-    vga_.ReadDac(index, red, green, blue);
-}
-
-void BrowserPlatform::SetBlanked(bool blanked) { vga_.SetBlanked(blanked); }
-
 bool BrowserPlatform::InRetrace() {
     YieldIfDue();
     const Duration now = Elapsed();
@@ -119,6 +103,7 @@ void BrowserPlatform::ServiceInputRead() {
 void BrowserPlatform::MouseInterrupt(MouseRegisters& regs) {
     if (regs.ax == 3) {
         ServiceInputRead();
+        TakePendingBreak();
         mouse_.SetButtons(buttons_.Poll());
     }
     mouse_.Call(regs);
@@ -161,20 +146,18 @@ void BrowserPlatform::UpdatePointerLook() {
 
 // --- Keyboard and break -------------------------------------------------
 
-InterruptRoutine BrowserPlatform::GetBreakVector() { return breakVector_; }
-void BrowserPlatform::SetBreakVector(InterruptRoutine routine) { breakVector_ = routine; }
-
 bool BrowserPlatform::KeystrokeWaiting() {
     ServiceInputRead();
     return !keys_.Empty();
 }
 
 Keystroke BrowserPlatform::TakeKeystroke() {
-    while (keys_.Empty()) SleepTillNextFrame();
+    while (keys_.Empty()) {
+        SleepTillNextFrame();
+        TakePendingBreak();
+    }
     return keys_.Pop();
 }
-
-void BrowserPlatform::DiscardKeystrokes() { keys_.Clear(); }
 
 void BrowserPlatform::KeyTyped(Keystroke key) {
     keys_.Push(key);
@@ -182,8 +165,7 @@ void BrowserPlatform::KeyTyped(Keystroke key) {
 }
 
 void BrowserPlatform::DeliverBreak() {
-    if (breakVector_ != nullptr) breakVector_();
-    keys_.Push(Keystroke{0, 0});
+    RequestBreak();
     inputArrived_ = true;
 }
 

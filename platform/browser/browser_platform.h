@@ -14,15 +14,12 @@
 #include <string>
 
 #include "platform/button_latch.h"
+#include "platform/pc_backend.h"
 #include "platform/pointer_mapping.h"
 #include "platform/poll_throttle.h"
 #include "platform/retrace_pacer.h"
-#include "platform/keyboard_buffer.h"
-#include "platform/mouse_driver.h"
-#include "platform/platform.h"
-#include "platform/vga_adapter.h"
 
-class BrowserPlatform : public Platform {
+class BrowserPlatform : public PcBackend {
 public:
     BrowserPlatform();
     ~BrowserPlatform() override;
@@ -30,21 +27,10 @@ public:
     BrowserPlatform& operator=(const BrowserPlatform&) = delete;
 
     // Platform
-    std::uint8_t GetVideoMode() override;
-    void SetVideoMode(std::uint8_t mode) override;
-    std::uint8_t* FrameBuffer() override;
-    void WriteDac(std::uint8_t index, std::uint8_t red, std::uint8_t green,
-                  std::uint8_t blue) override;
-    void ReadDac(std::uint8_t index, std::uint8_t& red, std::uint8_t& green,
-                 std::uint8_t& blue) override;
     bool InRetrace() override;
-    void SetBlanked(bool blanked) override;
     void MouseInterrupt(MouseRegisters& regs) override;
-    InterruptRoutine GetBreakVector() override;
-    void SetBreakVector(InterruptRoutine routine) override;
     bool KeystrokeWaiting() override;
     Keystroke TakeKeystroke() override;
-    void DiscardKeystrokes() override;
     void ConsoleOutput(std::string_view text) override;
     void SpeakerOff() override;
 
@@ -55,8 +41,7 @@ public:
     void ButtonReleased(std::uint8_t button);
     void AllButtonsReleased();
     void KeyTyped(Keystroke key);
-    // Ctrl-Break: calls vector 1Bh, then queues a zero keystroke, as the
-    // keyboard BIOS does.
+    // Ctrl-Break, handed on at the next pointer read.
     void DeliverBreak();
 
     // Puts the picture on the canvas when it changed since it was last
@@ -79,7 +64,6 @@ private:
     void UpdatePointerLook();
 
     double startMs_;
-    VgaAdapter vga_;
     std::array<std::uint8_t, kScreenWidth * kScreenHeight * 4> rgba_{};
 
     RetracePacer pacer_;
@@ -87,10 +71,7 @@ private:
     std::int64_t lastYieldFrame_ = -1;
     bool inputArrived_ = false;
 
-    MouseDriver mouse_{true};
     ButtonLatch buttons_;
     bool pointerShown_ = true;
-    KeyboardBuffer keys_;
-    InterruptRoutine breakVector_ = nullptr;
     std::string consoleLine_;
 };

@@ -88,31 +88,6 @@ DesktopPlatform::Duration DesktopPlatform::Elapsed() const {
 
 // --- Video --------------------------------------------------------------
 
-std::uint8_t DesktopPlatform::GetVideoMode() { return vga_.Mode(); }
-
-void DesktopPlatform::SetVideoMode(std::uint8_t mode) {
-    vga_.SetMode(mode);
-    displayTouched_ = true;
-}
-
-std::uint8_t* DesktopPlatform::FrameBuffer() { return vga_.Video(); }
-
-void DesktopPlatform::WriteDac(std::uint8_t index, std::uint8_t red, std::uint8_t green,
-                               std::uint8_t blue) {
-    vga_.WriteDac(index, red, green, blue);
-    displayTouched_ = true;
-}
-
-void DesktopPlatform::ReadDac(std::uint8_t index, std::uint8_t& red, std::uint8_t& green,
-                              std::uint8_t& blue) {
-    vga_.ReadDac(index, red, green, blue);
-}
-
-void DesktopPlatform::SetBlanked(bool blanked) {
-    vga_.SetBlanked(blanked);
-    displayTouched_ = true;
-}
-
 bool DesktopPlatform::InRetrace() {
     PumpEventsIfDue();
     // One time for both: were a frame to begin between the two, the reader
@@ -184,6 +159,7 @@ void DesktopPlatform::MouseInterrupt(MouseRegisters& regs) {
     const std::uint16_t function = regs.ax;
     if (function == 3) {
         ServiceInputRead();
+        TakePendingBreak();
         mouse_.SetButtons(buttons_.Poll());
     }
     // Pointer motion from before a move must not undo it.
@@ -222,9 +198,6 @@ void DesktopPlatform::UpdateCursor() {
 
 // --- Keyboard and break -------------------------------------------------
 
-InterruptRoutine DesktopPlatform::GetBreakVector() { return breakVector_; }
-void DesktopPlatform::SetBreakVector(InterruptRoutine routine) { breakVector_ = routine; }
-
 bool DesktopPlatform::KeystrokeWaiting() {
     ServiceInputRead();
     return !keys_.Empty();
@@ -234,12 +207,11 @@ Keystroke DesktopPlatform::TakeKeystroke() {
     for (;;) {
         PumpEvents();
         PresentIfDue(Elapsed());
+        TakePendingBreak();
         if (!keys_.Empty()) return keys_.Pop();
         WaitForEvents(kKeyWaitSlice);
     }
 }
-
-void DesktopPlatform::DiscardKeystrokes() { keys_.Clear(); }
 
 void DesktopPlatform::HandleKeyPress(const SDL_KeyboardEvent& key) {
     lastKeyScan_ = PcScanCode(key.keysym.scancode);
@@ -250,7 +222,7 @@ void DesktopPlatform::HandleKeyPress(const SDL_KeyboardEvent& key) {
         keys_.Push(action.key);
         break;
     case KeyAction::Kind::kBreak:
-        DeliverBreak();
+        RequestBreak();
         break;
     case KeyAction::Kind::kToggleFullscreen:
         if (key.repeat == 0) ToggleFullscreen();
@@ -258,13 +230,6 @@ void DesktopPlatform::HandleKeyPress(const SDL_KeyboardEvent& key) {
     case KeyAction::Kind::kNothing:
         break;
     }
-}
-
-// What the keyboard interrupt does on Ctrl-Break: call vector 1Bh, then
-// queue a zero keystroke.
-void DesktopPlatform::DeliverBreak() {
-    if (breakVector_ != nullptr) breakVector_();
-    keys_.Push(Keystroke{0, 0});
 }
 
 void DesktopPlatform::RequestEnd() {
@@ -297,7 +262,7 @@ bool DesktopPlatform::PumpEventsIfDue() {
 bool DesktopPlatform::TakeSignals() {
     if (TakeTerminationRequest()) RequestEnd();
     if (!TakeInterruptRequest()) return false;
-    DeliverBreak();
+    RequestBreak();
     return true;
 }
 

@@ -16,13 +16,11 @@
 
 #include "platform/button_latch.h"
 #include "platform/desktop/picture.h"
+#include "platform/pc_backend.h"
 #include "platform/poll_throttle.h"
 #include "platform/retrace_pacer.h"
-#include "platform/keyboard_buffer.h"
-#include "platform/mouse_driver.h"
-#include "platform/platform.h"
 
-class DesktopPlatform : public Platform {
+class DesktopPlatform : public PcBackend {
 public:
     DesktopPlatform() = default;
     ~DesktopPlatform() override;
@@ -34,26 +32,17 @@ public:
     std::string Open();
 
     // Platform
-    std::uint8_t GetVideoMode() override;
-    void SetVideoMode(std::uint8_t mode) override;
-    std::uint8_t* FrameBuffer() override;
-    void WriteDac(std::uint8_t index, std::uint8_t red, std::uint8_t green,
-                  std::uint8_t blue) override;
-    void ReadDac(std::uint8_t index, std::uint8_t& red, std::uint8_t& green,
-                 std::uint8_t& blue) override;
     bool InRetrace() override;
-    void SetBlanked(bool blanked) override;
     void MouseInterrupt(MouseRegisters& regs) override;
-    InterruptRoutine GetBreakVector() override;
-    void SetBreakVector(InterruptRoutine routine) override;
     bool KeystrokeWaiting() override;
     Keystroke TakeKeystroke() override;
-    void DiscardKeystrokes() override;
     void ConsoleOutput(std::string_view text) override;
     void SpeakerOff() override;
 
 private:
     using Duration = std::chrono::nanoseconds;
+
+    void DisplayWritten() override { displayTouched_ = true; }
 
     Duration Elapsed() const;
 
@@ -67,7 +56,6 @@ private:
     void HandleWindowEvent(Uint8 change);
     void HandleKeyPress(const SDL_KeyboardEvent& key);
     void MovePointerTo(int windowX, int windowY);
-    void DeliverBreak();
     // Ends the program (closing the window, SIGTERM); only the first
     // request counts, so the exit chain can run undisturbed.
     void RequestEnd();
@@ -97,8 +85,6 @@ private:
     bool presentLog_ = false;
     std::chrono::steady_clock::time_point start_;
 
-    // Also remembers what the window shows, to present only on a change.
-    VgaAdapter vga_;
     bool windowDirty_ = true;     // exposed, resized: present even if unchanged
     bool displayTouched_ = false;  // the DAC, blanking or mode written this frame
     std::int64_t lastPresentFrame_ = -1;
@@ -108,13 +94,10 @@ private:
     Duration lastPump_{};
     RetracePacer pacer_;
     PollThrottle throttle_;
-    MouseDriver mouse_{true};
     ButtonLatch buttons_;
     bool cursorShown_ = true;
-    KeyboardBuffer keys_;
     // The key that typed the text that follows it.
     std::uint8_t lastKeyScan_ = 0;
     std::uint16_t lastKeyModifiers_ = 0;
-    InterruptRoutine breakVector_ = nullptr;
     bool ending_ = false;
 };

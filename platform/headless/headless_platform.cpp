@@ -4,21 +4,7 @@
 
 #include "platform/runtime.h"
 
-HeadlessPlatform::HeadlessPlatform(bool mousePresent) : mouse_(mousePresent) {}
-
-std::uint8_t HeadlessPlatform::GetVideoMode() { return vga_.Mode(); }
-void HeadlessPlatform::SetVideoMode(std::uint8_t mode) { vga_.SetMode(mode); }
-std::uint8_t* HeadlessPlatform::FrameBuffer() { return vga_.Video(); }
-
-void HeadlessPlatform::WriteDac(std::uint8_t index, std::uint8_t red, std::uint8_t green,
-                                std::uint8_t blue) {
-    vga_.WriteDac(index, red, green, blue);
-}
-
-void HeadlessPlatform::ReadDac(std::uint8_t index, std::uint8_t& red, std::uint8_t& green,
-                               std::uint8_t& blue) {
-    vga_.ReadDac(index, red, green, blue);
-}
+HeadlessPlatform::HeadlessPlatform(bool mousePresent) : PcBackend(mousePresent) {}
 
 // Virtual time: reads of the status alternate between "drawing" and
 // "retrace", and each retrace that begins is the next frame. So a retrace
@@ -29,15 +15,10 @@ bool HeadlessPlatform::InRetrace() {
     return retracePhase_;
 }
 
-void HeadlessPlatform::SetBlanked(bool blanked) { vga_.SetBlanked(blanked); }
-
 void HeadlessPlatform::MouseInterrupt(MouseRegisters& regs) {
     if (regs.ax == 3) CountPoll();
     mouse_.Call(regs);
 }
-
-InterruptRoutine HeadlessPlatform::GetBreakVector() { return breakVector_; }
-void HeadlessPlatform::SetBreakVector(InterruptRoutine routine) { breakVector_ = routine; }
 
 bool HeadlessPlatform::KeystrokeWaiting() {
     CountPoll();
@@ -48,8 +29,6 @@ Keystroke HeadlessPlatform::TakeKeystroke() {
     while (keys_.Empty()) Settle();  // nothing can happen until input comes
     return keys_.Pop();
 }
-
-void HeadlessPlatform::DiscardKeystrokes() { keys_.Clear(); }
 
 void HeadlessPlatform::ConsoleOutput(std::string_view text) {
     console_.append(text);
@@ -77,8 +56,7 @@ void HeadlessPlatform::SetButtons(std::uint8_t buttons) {
 }
 
 void HeadlessPlatform::DeliverBreak() {
-    if (breakVector_ != nullptr) breakVector_();
-    keys_.Push(Keystroke{0, 0});
+    KeyboardBreak();
     InputChanged();
 }
 

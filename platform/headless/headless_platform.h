@@ -9,31 +9,17 @@
 #include <string>
 #include <vector>
 
-#include "platform/keyboard_buffer.h"
-#include "platform/mouse_driver.h"
-#include "platform/platform.h"
-#include "platform/vga_adapter.h"
+#include "platform/pc_backend.h"
 
-class HeadlessPlatform : public Platform {
+class HeadlessPlatform : public PcBackend {
 public:
     explicit HeadlessPlatform(bool mousePresent = true);
 
     // Platform
-    std::uint8_t GetVideoMode() override;
-    void SetVideoMode(std::uint8_t mode) override;
-    std::uint8_t* FrameBuffer() override;
-    void WriteDac(std::uint8_t index, std::uint8_t red, std::uint8_t green,
-                  std::uint8_t blue) override;
-    void ReadDac(std::uint8_t index, std::uint8_t& red, std::uint8_t& green,
-                 std::uint8_t& blue) override;
     bool InRetrace() override;
-    void SetBlanked(bool blanked) override;
     void MouseInterrupt(MouseRegisters& regs) override;
-    InterruptRoutine GetBreakVector() override;
-    void SetBreakVector(InterruptRoutine routine) override;
     bool KeystrokeWaiting() override;
     Keystroke TakeKeystroke() override;
-    void DiscardKeystrokes() override;
     void ConsoleOutput(std::string_view text) override;
     void SpeakerOff() override;
 
@@ -71,12 +57,8 @@ private:
     void InputChanged() { pollsSinceInput_ = 0; }
     void Settle();
 
-    VgaAdapter vga_;
     bool retracePhase_ = true;  // the first read finds the display drawing
     long frames_ = 0;
-    MouseDriver mouse_;
-    KeyboardBuffer keys_;
-    InterruptRoutine breakVector_ = nullptr;
     std::function<void()> idleHandler_;
     int pollsSinceInput_ = 0;
     int speakerOffCount_ = 0;
