@@ -2,7 +2,7 @@
 
 #include "app/navigation.h"
 #include "mouse/mouse.h"
-#include "platform/console.h"
+#include "dos/console.h"
 #include "screen/screen.h"
 #include "text/bitmap_font.h"
 #include "text/grid_font.h"

@@ -3,7 +3,7 @@
 #include "app/main_menu.h"
 #include "app/navigation.h"
 #include "mouse/mouse.h"
-#include "platform/console.h"
+#include "dos/console.h"
 #include "screen/screen.h"
 #include "text/bitmap_font.h"
 

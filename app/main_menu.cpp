@@ -8,7 +8,7 @@
 #include "app/page_runner.h"
 #include "app/sub_menus.h"
 #include "mouse/mouse.h"
-#include "platform/console.h"
+#include "dos/console.h"
 #include "screen/screen.h"
 #include "text/grid_font.h"
 

@@ -5,7 +5,7 @@
 #include "app/menu_items.h"
 #include "app/navigation.h"
 #include "mouse/mouse.h"
-#include "platform/console.h"
+#include "dos/console.h"
 #include "screen/screen.h"
 
 namespace {

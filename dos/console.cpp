@@ -1,9 +1,9 @@
-#include "platform/console.h"
+#include "dos/console.h"
 
 #include <cstring>
 
-#include "platform/console_font.h"
-#include "platform/runtime.h"
+#include "dos/console_font.h"
+#include "dos/runtime.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "platform/console_font.h"
+#include "dos/console_font.h"
 
 // Capitals and digits stand on rows 0..6; descenders reach row 7. Column 7
 // stays blank so that neighbouring characters never touch.

@@ -1,4 +1,4 @@
-#include "platform/runtime.h"
+#include "dos/runtime.h"
 
 #include <memory>
 #include <unordered_map>

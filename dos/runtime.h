@@ -8,7 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "platform/platform.h"
+#include "dos/platform.h"
 
 using ExitProcedure = void (*)();
 

@@ -4,8 +4,8 @@
 #include "mouse/break_exit.h"
 
 #include "mouse/mouse.h"
-#include "platform/console.h"
-#include "platform/runtime.h"
+#include "dos/console.h"
+#include "dos/runtime.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <utility>
 
 #include "mouse/break_exit.h"
-#include "platform/console.h"
-#include "platform/runtime.h"
+#include "dos/console.h"
+#include "dos/runtime.h"
 
 MouseRegisters MouseRegs;
 

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "platform/platform.h"
+#include "dos/platform.h"
 
 extern MouseRegisters MouseRegs;
 

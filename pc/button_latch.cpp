@@ -1,4 +1,4 @@
-#include "platform/button_latch.h"
+#include "pc/button_latch.h"
 
 void ButtonLatch::Press(std::uint8_t button) {
     down_ |= button;

@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <deque>
 
-#include "platform/platform.h"
+#include "dos/platform.h"
 
 class KeyboardBuffer {
 public:

@@ -1,4 +1,4 @@
-#include "platform/mouse_driver.h"
+#include "pc/mouse_driver.h"
 
 #include <algorithm>
 

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "platform/platform.h"
+#include "dos/platform.h"
 
 inline constexpr int kMouseMaxX = 639;
 inline constexpr int kMouseMaxY = 199;

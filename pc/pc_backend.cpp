@@ -1,4 +1,4 @@
-#include "platform/pc_backend.h"
+#include "pc/pc_backend.h"
 
 void PcBackend::SetVideoMode(std::uint8_t mode) {
     vga_.SetMode(mode);

@@ -6,10 +6,10 @@
 
 #include <cstdint>
 
-#include "platform/keyboard_buffer.h"
-#include "platform/mouse_driver.h"
-#include "platform/platform.h"
-#include "platform/vga_adapter.h"
+#include "pc/keyboard_buffer.h"
+#include "pc/mouse_driver.h"
+#include "dos/platform.h"
+#include "pc/vga_adapter.h"
 
 class PcBackend : public Platform {
 public:

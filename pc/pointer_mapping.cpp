@@ -1,9 +1,9 @@
-#include "platform/pointer_mapping.h"
+#include "pc/pointer_mapping.h"
 
 #include <algorithm>
 
-#include "platform/mouse_driver.h"
-#include "platform/platform.h"
+#include "pc/mouse_driver.h"
+#include "dos/platform.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "platform/poll_throttle.h"
+#include "pc/poll_throttle.h"
 
 bool PollThrottle::ShouldWait(Duration time, bool inputArrived) {
     const bool busyLoop = lastRead_ != Duration::min() && time - lastRead_ <= kBusyGap;

@@ -1,4 +1,4 @@
-#include "platform/retrace_pacer.h"
+#include "pc/retrace_pacer.h"
 
 bool RetracePacer::Read(Duration time) {
     const std::int64_t frame = FrameAt(time);

@@ -1,4 +1,4 @@
-#include "platform/vga_adapter.h"
+#include "pc/vga_adapter.h"
 
 #include <algorithm>
 #include <cstring>

@@ -5,7 +5,7 @@
 #include <array>
 #include <cstdint>
 
-#include "platform/platform.h"
+#include "dos/platform.h"
 
 // 256 DAC entries of red, green and blue, 6 bits each.
 using DacTable = std::array<std::uint8_t, 768>;

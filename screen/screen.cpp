@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include "assets/resources.h"
-#include "platform/platform.h"
+#include "dos/platform.h"
 
 Palette ThePalette{};
 std::array<std::uint8_t, kPictureBlockSize> PictureBuffer{};

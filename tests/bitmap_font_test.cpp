@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/runtime.h"
+#include "dos/runtime.h"
 #include "tests/test_support.h"
 #include "text/bitmap_font.h"
 

@@ -12,18 +12,18 @@
 #include <vector>
 
 #include "mouse/mouse.h"
-#include "platform/console.h"
-#include "platform/button_latch.h"
-#include "platform/code_page_437.h"
-#include "platform/desktop/desktop_run.h"
-#include "platform/desktop/key_mapping.h"
-#include "platform/desktop/picture.h"
-#include "platform/pointer_mapping.h"
-#include "platform/poll_throttle.h"
-#include "platform/retrace_pacer.h"
-#include "platform/desktop/video_driver.h"
-#include "platform/mouse_driver.h"
-#include "platform/runtime.h"
+#include "dos/console.h"
+#include "pc/button_latch.h"
+#include "pc/code_page_437.h"
+#include "backends/desktop/desktop_run.h"
+#include "backends/desktop/key_mapping.h"
+#include "backends/desktop/picture.h"
+#include "pc/pointer_mapping.h"
+#include "pc/poll_throttle.h"
+#include "pc/retrace_pacer.h"
+#include "backends/desktop/video_driver.h"
+#include "pc/mouse_driver.h"
+#include "dos/runtime.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 
 #include "app/magazine.h"
 #include "mouse/mouse.h"
-#include "platform/console.h"
-#include "platform/headless/replay.h"
-#include "platform/runtime.h"
+#include "dos/console.h"
+#include "backends/headless/replay.h"
+#include "dos/runtime.h"
 #include "screen/screen.h"
 #include "tests/test_support.h"
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/headless/replay_script.h"
+#include "backends/headless/replay_script.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "tests/test_support.h"
 
-#include "platform/runtime.h"
+#include "dos/runtime.h"
 
 TestMachine::TestMachine(bool mousePresent) : machine(mousePresent) {
     SetThePlatform(&machine);

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/headless/headless_platform.h"
+#include "backends/headless/headless_platform.h"
 
 // A headless machine made the current platform for the test's lifetime, in
 // mode 13h, for tests that draw without running the whole program.
@@ -24,8 +24,8 @@ std::string SourcePath(const std::string& relative);
 
 #include <functional>
 
-#include "platform/headless/replay.h"
-#include "platform/runtime.h"
+#include "backends/headless/replay.h"
+#include "dos/runtime.h"
 
 // Runs the whole magazine under a replay script (which must parse).
 ReplayResult RunMagazine(const std::string& script, bool mousePresent = true);

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "mouse/mouse.h"
-#include "platform/console.h"
-#include "platform/runtime.h"
+#include "dos/console.h"
+#include "dos/runtime.h"
 #include "tests/test_support.h"
 
 namespace {

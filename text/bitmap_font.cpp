@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "assets/resources.h"
-#include "platform/runtime.h"
+#include "dos/runtime.h"
 #include "screen/screen.h"
 
 std::array<GlyphEntry, kLastGlyphCode - kFirstGlyphCode + 1> GlyphTable{};

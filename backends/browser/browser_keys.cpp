@@ -1,11 +1,11 @@
-#include "platform/browser/browser_keys.h"
+#include "backends/browser/browser_keys.h"
 
 #include <algorithm>
 #include <array>
 #include <cstdint>
 #include <vector>
 
-#include "platform/code_page_437.h"
+#include "pc/code_page_437.h"
 
 namespace {
 

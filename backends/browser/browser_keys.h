@@ -7,7 +7,7 @@
 
 #include <string_view>
 
-#include "platform/platform.h"
+#include "dos/platform.h"
 
 struct BrowserKeyPress {
     std::string_view key;

@@ -1,8 +1,8 @@
 // The magazine in a web page: it runs, the page says how it ended, and it
 // runs again when the reader asks.
 #include "app/magazine.h"
-#include "platform/browser/browser_run.h"
-#include "platform/browser/page_bridge.h"
+#include "backends/browser/browser_run.h"
+#include "backends/browser/page_bridge.h"
 
 int main() {
     newsmag_page_listen();

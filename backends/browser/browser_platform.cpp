@@ -1,4 +1,4 @@
-#include "platform/browser/browser_platform.h"
+#include "backends/browser/browser_platform.h"
 
 #include <emscripten.h>
 
@@ -6,7 +6,7 @@
 #include <cstring>
 #include <utility>
 
-#include "platform/browser/page_bridge.h"
+#include "backends/browser/page_bridge.h"
 
 namespace {
 

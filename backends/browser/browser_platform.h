@@ -13,11 +13,11 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/button_latch.h"
-#include "platform/pc_backend.h"
-#include "platform/pointer_mapping.h"
-#include "platform/poll_throttle.h"
-#include "platform/retrace_pacer.h"
+#include "pc/button_latch.h"
+#include "pc/pc_backend.h"
+#include "pc/pointer_mapping.h"
+#include "pc/poll_throttle.h"
+#include "pc/retrace_pacer.h"
 
 class BrowserPlatform : public PcBackend {
 public:

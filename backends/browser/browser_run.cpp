@@ -1,13 +1,13 @@
-#include "platform/browser/browser_run.h"
+#include "backends/browser/browser_run.h"
 
 #include <emscripten.h>
 
 #include <cstdint>
 
-#include "platform/browser/browser_keys.h"
-#include "platform/browser/browser_platform.h"
-#include "platform/browser/page_bridge.h"
-#include "platform/runtime.h"
+#include "backends/browser/browser_keys.h"
+#include "backends/browser/browser_platform.h"
+#include "backends/browser/page_bridge.h"
+#include "dos/runtime.h"
 
 namespace {
 

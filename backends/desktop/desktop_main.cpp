@@ -4,6 +4,6 @@
 // 255 after Ctrl-Break (or Ctrl-C in the terminal), 203 when the heap ran
 // out, and 3 when no window could be opened.
 #include "app/magazine.h"
-#include "platform/desktop/desktop_run.h"
+#include "backends/desktop/desktop_run.h"
 
 int main(int, char**) { return RunOnDesktop(MagazineMain); }

@@ -1,16 +1,16 @@
-#include "platform/desktop/desktop_platform.h"
+#include "backends/desktop/desktop_platform.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <thread>
 
-#include "platform/desktop/key_mapping.h"
-#include "platform/pointer_mapping.h"
-#include "platform/desktop/present_log.h"
-#include "platform/desktop/signal_flags.h"
-#include "platform/desktop/video_driver.h"
-#include "platform/runtime.h"
+#include "backends/desktop/key_mapping.h"
+#include "pc/pointer_mapping.h"
+#include "backends/desktop/present_log.h"
+#include "backends/desktop/signal_flags.h"
+#include "backends/desktop/video_driver.h"
+#include "dos/runtime.h"
 
 namespace {
 

@@ -14,11 +14,11 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/button_latch.h"
-#include "platform/desktop/picture.h"
-#include "platform/pc_backend.h"
-#include "platform/poll_throttle.h"
-#include "platform/retrace_pacer.h"
+#include "pc/button_latch.h"
+#include "backends/desktop/picture.h"
+#include "pc/pc_backend.h"
+#include "pc/poll_throttle.h"
+#include "pc/retrace_pacer.h"
 
 class DesktopPlatform : public PcBackend {
 public:

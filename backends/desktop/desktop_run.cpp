@@ -1,10 +1,10 @@
-#include "platform/desktop/desktop_run.h"
+#include "backends/desktop/desktop_run.h"
 
 #include <cstdio>
 #include <string>
 
-#include "platform/desktop/desktop_platform.h"
-#include "platform/runtime.h"
+#include "backends/desktop/desktop_platform.h"
+#include "dos/runtime.h"
 
 int RunOnDesktop(void (*body)()) {
     DesktopPlatform platform;

@@ -1,9 +1,9 @@
-#include "platform/desktop/key_mapping.h"
+#include "backends/desktop/key_mapping.h"
 
 #include <algorithm>
 #include <array>
 
-#include "platform/code_page_437.h"
+#include "pc/code_page_437.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/platform.h"
+#include "dos/platform.h"
 
 struct KeyAction {
     enum class Kind {

@@ -1,4 +1,4 @@
-#include "platform/desktop/picture.h"
+#include "backends/desktop/picture.h"
 
 #include <cstring>
 

@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "platform/vga_adapter.h"
+#include "pc/vga_adapter.h"
 
 // The 320 x 200 visible pixels as 0xAARRGGBB words (opaque), row after row,
 // `pitch` bytes from the start of one row to the next.

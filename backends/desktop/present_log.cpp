@@ -1,4 +1,4 @@
-#include "platform/desktop/present_log.h"
+#include "backends/desktop/present_log.h"
 
 #include <chrono>
 #include <cstdio>

@@ -9,7 +9,7 @@
 // a black display), which rises step by step through a fade-in.
 #pragma once
 
-#include "platform/vga_adapter.h"
+#include "pc/vga_adapter.h"
 
 bool PresentLogWanted();
 

@@ -1,4 +1,4 @@
-#include "platform/desktop/signal_flags.h"
+#include "backends/desktop/signal_flags.h"
 
 #include <csignal>
 

@@ -1,4 +1,4 @@
-#include "platform/desktop/video_driver.h"
+#include "backends/desktop/video_driver.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
-#include "platform/headless/headless_platform.h"
+#include "backends/headless/headless_platform.h"
 
 #include <cstdio>
 
-#include "platform/runtime.h"
+#include "dos/runtime.h"
 
 HeadlessPlatform::HeadlessPlatform(bool mousePresent) : PcBackend(mousePresent) {}
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/pc_backend.h"
+#include "pc/pc_backend.h"
 
 class HeadlessPlatform : public PcBackend {
 public:

@@ -1,9 +1,9 @@
-#include "platform/headless/replay.h"
+#include "backends/headless/replay.h"
 
 #include <algorithm>
 
-#include "platform/headless/headless_platform.h"
-#include "platform/runtime.h"
+#include "backends/headless/headless_platform.h"
+#include "dos/runtime.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/headless/replay_script.h"
-#include "platform/platform.h"
+#include "backends/headless/replay_script.h"
+#include "dos/platform.h"
 
 struct Snapshot {
     std::string name;

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "app/magazine.h"
-#include "platform/headless/replay.h"
+#include "backends/headless/replay.h"
 #include "tools/png/png_io.h"
 
 namespace {

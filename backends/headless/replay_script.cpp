@@ -1,11 +1,11 @@
-#include "platform/headless/replay_script.h"
+#include "backends/headless/replay_script.h"
 
 #include <array>
 #include <charconv>
 #include <optional>
 #include <sstream>
 
-#include "platform/mouse_driver.h"
+#include "pc/mouse_driver.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/platform.h"
+#include "dos/platform.h"
 
 struct ScriptCommand {
     enum class Kind { Keys, Move, Press, Release, MoveAndPress, Break, Snap };

@@ -13,8 +13,8 @@
 #include <span>
 #include <string>
 
-#include "platform/headless/headless_platform.h"
-#include "platform/runtime.h"
+#include "backends/headless/headless_platform.h"
+#include "dos/runtime.h"
 #include "text/bitmap_font.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/browser/browser_keys.h"
+#include "backends/browser/browser_keys.h"
 
 namespace {
 

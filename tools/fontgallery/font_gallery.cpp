@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/headless/headless_platform.h"
+#include "backends/headless/headless_platform.h"
 #include "screen/screen.h"
 #include "text/bitmap_font.h"
 #include "tools/png/png_io.h"
