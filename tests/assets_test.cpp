@@ -82,7 +82,7 @@ TEST(BuiltInResources, HaveTheSizesTheScreensAreLaidOutFor) {
     } cases[] = {
         {"TitlePicture", TitlePicture, 33000}, {"TitlePalette", TitlePalette, 768},
         {"MenuPalette", MenuPalette, 768},     {"LargeFont", LargeFont, 24308},
-        {"MenuFont", MenuFont, 7076},
+        {"MenuFont", MenuFont, 8588},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(c.bytes.size(), c.size) << c.name;

@@ -44,7 +44,7 @@ struct ShippedFont {
 };
 
 const ShippedFont kLarge{kLargeFontId, "!'*,-./0123456789:ABCDEFGHIJKLMNOPQRSTUVWXYZ[]", 15, 35};
-const ShippedFont kMenu{kMenuFontId, "!,-.0123456789:?ABCDEFGHIJKLMNOPQRSTUVWX[]", 15, 11};
+const ShippedFont kMenu{kMenuFontId, "!&'()*+,-./0123456789:?ABCDEFGHIJKLMNOPQRSTUVWXYZ[]", 15, 11};
 
 TEST_F(BitmapFontTest, EachFontLoadsExactlyItsInkedCharactersAndABlankSpaceOfItsSize) {
     for (const ShippedFont& font : {kLarge, kMenu}) {
@@ -203,26 +203,26 @@ TEST_F(BitmapFontTest, SpaceIsRemadeForEachFontAfterFreeFont) {
     EXPECT_EQ(Entry(' ').height, 11);
 }
 
-// "Y" is in LargeFont only: after LargeFont was freed its entry keeps a
+// "?" is in MenuFont only: after MenuFont was freed its entry keeps a
 // width but has no block, so it draws nothing and still moves the pen.
 TEST_F(BitmapFontTest, AnEntryEmptiedByFreeFontDrawsNothing) {
-    LoadFont(kLargeFontId);
-    FreeFont();
     LoadFont(kMenuFontId);
-    DrawFontText(5, 70, "YA");
+    FreeFont();
+    LoadFont(kLargeFontId);
+    DrawFontText(5, 70, "?A");
     EXPECT_EQ(VisibleScreen(t), ExpectedScreen(70, {{'A', 21}}));
 }
 
 // The program never loads twice without freeing; if it happens, replaced
 // entries give their blocks back and the space of the first font stays.
 TEST_F(BitmapFontTest, SecondLoadWithoutFreeReplacesEntriesWithoutLeaking) {
-    LoadFont(kLargeFontId);
     LoadFont(kMenuFontId);
+    LoadFont(kLargeFontId);
     EXPECT_EQ(HeapInUse(), LoadedBytes());
-    EXPECT_EQ(Entry('A').height, 11);
-    EXPECT_EQ(Entry('Y').height, 35);
-    EXPECT_EQ(Entry(' ').height, 35);
+    EXPECT_EQ(Entry('A').height, 35);
     EXPECT_EQ(Entry('?').height, 11);
+    EXPECT_EQ(Entry(' ').height, 11);
+    EXPECT_EQ(Entry('Y').height, 35);
 }
 
 TEST_F(BitmapFontTest, UnknownFontNumberLoadsNothing) {
