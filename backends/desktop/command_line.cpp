@@ -1,0 +1,186 @@
+#include "backends/desktop/command_line.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cstdio>
+#include <optional>
+#include <vector>
+
+#ifndef NEWSMAG_VERSION
+#error "The build defines NEWSMAG_VERSION from the project's version."
+#endif
+
+namespace {
+
+// Window sizes beyond this are certainly a typing mistake.
+constexpr int kLargestWindowSide = 16384;
+
+// Applies an option's value; returns what is wrong with it, or nothing.
+using Apply = std::string (*)(std::string_view value, CommandLine& line);
+
+struct Option {
+    std::string_view name;
+    bool takesValue;
+    Apply apply;
+};
+
+std::string Invalid(std::string_view value, std::string_view option, std::string_view expected) {
+    return "invalid argument '" + std::string(value) + "' for '" + std::string(option) + "' (" +
+           std::string(expected) + ")";
+}
+
+// A whole decimal number within 1..kLargestWindowSide.
+bool ParseSide(std::string_view text, int& side) {
+    if (text.empty() || text.front() < '0' || text.front() > '9') return false;
+    const auto [end, problem] = std::from_chars(text.data(), text.data() + text.size(), side);
+    return problem == std::errc() && end == text.data() + text.size() && side >= 1 &&
+           side <= kLargestWindowSide;
+}
+
+std::string ApplyWindow(std::string_view value, CommandLine& line) {
+    const std::size_t by = value.find('x');
+    int width = 0;
+    int height = 0;
+    if (by == std::string_view::npos || !ParseSide(value.substr(0, by), width) ||
+        !ParseSide(value.substr(by + 1), height)) {
+        return Invalid(value, "--window", "expected WIDTHxHEIGHT such as 1280x960, each 1 to 16384");
+    }
+    line.options.windowWidth = width;
+    line.options.windowHeight = height;
+    return {};
+}
+
+std::string ApplyScaling(std::string_view value, CommandLine& line) {
+    const std::optional<ScalingMode> mode = ScalingModeNamed(value);
+    if (!mode) return Invalid(value, "--scaling", "expected sharp-linear, nearest or integer");
+    line.options.scaling = *mode;
+    return {};
+}
+
+std::string ApplyScreenshotDir(std::string_view value, CommandLine& line) {
+    if (value.empty()) return Invalid(value, "--screenshot-dir", "expected a folder");
+    line.options.screenshotDir = value;
+    return {};
+}
+
+constexpr std::array<Option, 6> kOptions{{
+    {"--help", false, [](std::string_view, CommandLine& line) {
+         line.action = CommandLine::Action::kHelp;
+         return std::string();
+     }},
+    {"--version", false, [](std::string_view, CommandLine& line) {
+         line.action = CommandLine::Action::kVersion;
+         return std::string();
+     }},
+    {"--fullscreen", false, [](std::string_view, CommandLine& line) {
+         line.options.fullscreen = true;
+         return std::string();
+     }},
+    {"--window", true, ApplyWindow},
+    {"--scaling", true, ApplyScaling},
+    {"--screenshot-dir", true, ApplyScreenshotDir},
+}};
+
+const Option* FindOption(std::string_view name) {
+    for (const Option& option : kOptions) {
+        if (option.name == name) return &option;
+    }
+    return nullptr;
+}
+
+CommandLine Failure(std::string error) {
+    CommandLine line;
+    line.action = CommandLine::Action::kError;
+    line.error = std::move(error);
+    return line;
+}
+
+}  // namespace
+
+CommandLine ParseCommandLine(std::span<const std::string_view> args) {
+    CommandLine line;
+    // --help and --version win over everything after them, as in GNU tools;
+    // a mistake before them still counts.
+    bool optionsEnded = false;
+    for (std::size_t i = 0; i < args.size() && line.action == CommandLine::Action::kRun; ++i) {
+        const std::string_view arg = args[i];
+        if (arg == "--" && !optionsEnded) {
+            optionsEnded = true;
+            continue;
+        }
+        if (optionsEnded || arg.size() < 2 || arg.substr(0, 2) != "--") {
+            return Failure(!optionsEnded && arg.size() >= 2 && arg[0] == '-' ? "invalid option '" + std::string(arg) + "'"
+                                                            : "unexpected argument '" + std::string(arg) + "'");
+        }
+        const std::size_t equals = arg.find('=');
+        const std::string_view name = arg.substr(0, equals);
+        const Option* option = FindOption(name);
+        if (option == nullptr) return Failure("unrecognized option '" + std::string(arg) + "'");
+        std::string_view value;
+        if (equals != std::string_view::npos) {
+            if (!option->takesValue) {
+                return Failure("option '" + std::string(name) + "' doesn't allow an argument");
+            }
+            value = arg.substr(equals + 1);
+        } else if (option->takesValue) {
+            if (i + 1 == args.size()) return Failure("option '" + std::string(name) + "' requires an argument");
+            value = args[++i];
+        }
+        if (std::string problem = option->apply(value, line); !problem.empty()) return Failure(std::move(problem));
+    }
+    return line;
+}
+
+std::string HelpText() {
+    return "Usage: newsmag [OPTION]...\n"
+           "Reads the QUARNEL TEAM NEWS MAGAZINE in a window.\n"
+           "\n"
+           "Options:\n"
+           "  --fullscreen              start fullscreen\n"
+           "  --window WIDTHxHEIGHT     open the window at this size, such as 1280x960\n"
+           "  --scaling MODE            how the picture fills the window:\n"
+           "                              sharp-linear  even pixels, edges blended over\n"
+           "                                            one device pixel (the default)\n"
+           "                              nearest       nearest neighbour, sharpest\n"
+           "                              integer       whole multiples only, with borders\n"
+           "  --screenshot-dir DIR      save screenshots in DIR (default: the pictures\n"
+           "                            folder, or else the working folder)\n"
+           "  --help                    show this help and leave\n"
+           "  --version                 show the version and leave\n"
+           "\n"
+           "Keys:\n"
+           "  mouse, Enter, Escape      read the magazine; Escape leaves a menu or page\n"
+           "  Ctrl+Break (Ctrl+Pause)   end the magazine at once\n"
+           "  F11 or Alt+Enter          switch between window and fullscreen\n"
+           "  F12 or Ctrl+F5            save a screenshot (320 x 200 PNG) and print its path\n"
+           "\n"
+           "Exit status:\n"
+           "  0    the reader left the main menu or closed the window\n"
+           "  2    a mistake on the command line\n"
+           "  3    no window could be opened\n"
+           "  203  out of memory for a font\n"
+           "  255  ended by Ctrl+Break (or Ctrl+C in the terminal)\n";
+}
+
+std::string VersionText() { return "newsmag " NEWSMAG_VERSION "\n"; }
+
+int HandleCommandLine(int argc, const char* const* argv, DesktopOptions& options) {
+    const std::vector<std::string_view> args(argv + std::min(argc, 1), argv + argc);
+    const CommandLine line = ParseCommandLine(args);
+    switch (line.action) {
+    case CommandLine::Action::kRun:
+        options = line.options;
+        return -1;
+    case CommandLine::Action::kHelp:
+        std::fputs(HelpText().c_str(), stdout);
+        return 0;
+    case CommandLine::Action::kVersion:
+        std::fputs(VersionText().c_str(), stdout);
+        return 0;
+    case CommandLine::Action::kError:
+        break;
+    }
+    std::fprintf(stderr, "newsmag: %s\nTry 'newsmag --help'.\n", line.error.c_str());
+    return kUsageExitCode;
+}

@@ -1,0 +1,50 @@
+// The desktop edition's command line, in the usual GNU form:
+//
+//   newsmag [--fullscreen] [--window WIDTHxHEIGHT]
+//           [--scaling sharp-linear|nearest|integer] [--screenshot-dir DIR]
+//   newsmag --help | --version
+//
+// An option's value may follow as the next argument or after '='. The
+// parser needs no window system, so every build can test it.
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "pc/scaling.h"
+
+// A mistake on the command line: the exit code, after one line naming it
+// and a pointer to --help on standard error.
+inline constexpr int kUsageExitCode = 2;
+
+struct DesktopOptions {
+    bool fullscreen = false;
+    // The window's size in device pixels; 0 x 0 picks one from the screen.
+    int windowWidth = 0;
+    int windowHeight = 0;
+    ScalingMode scaling = ScalingMode::kSharpLinear;
+    // Where screenshots go; empty picks the usual place.
+    std::string screenshotDir;
+};
+
+struct CommandLine {
+    enum class Action { kRun, kHelp, kVersion, kError };
+    Action action = Action::kRun;
+    DesktopOptions options;
+    // For kError: one line saying what is wrong, naming the argument.
+    std::string error;
+};
+
+// `args` without the program's name.
+CommandLine ParseCommandLine(std::span<const std::string_view> args);
+
+// What --help prints: usage, options, keys and exit codes.
+std::string HelpText();
+// What --version prints: the name and the version, one line.
+std::string VersionText();
+
+// Parses argv and answers --help, --version and mistakes itself. Returns
+// -1 with `options` filled in when the program should run, otherwise the
+// exit code to leave with.
+int HandleCommandLine(int argc, const char* const* argv, DesktopOptions& options);

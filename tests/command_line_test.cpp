@@ -1,0 +1,98 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "backends/desktop/command_line.h"
+
+namespace {
+
+using Action = CommandLine::Action;
+
+struct ParseCase {
+    std::vector<std::string_view> args;
+    Action action;
+    // For kRun: the options that result; for kError: the message.
+    DesktopOptions options;
+    std::string error;
+};
+
+void PrintTo(const ParseCase& c, std::ostream* out) {
+    *out << "newsmag";
+    for (std::string_view arg : c.args) *out << ' ' << arg;
+}
+
+class ParseCommandLineTest : public testing::TestWithParam<ParseCase> {};
+
+TEST_P(ParseCommandLineTest, GivesTheActionOptionsOrMessage) {
+    const ParseCase& c = GetParam();
+    const CommandLine line = ParseCommandLine(c.args);
+    EXPECT_EQ(line.action, c.action);
+    EXPECT_EQ(line.error, c.error);
+    if (c.action != Action::kRun) return;
+    EXPECT_EQ(line.options.fullscreen, c.options.fullscreen);
+    EXPECT_EQ(line.options.windowWidth, c.options.windowWidth);
+    EXPECT_EQ(line.options.windowHeight, c.options.windowHeight);
+    EXPECT_EQ(line.options.scaling, c.options.scaling);
+    EXPECT_EQ(line.options.screenshotDir, c.options.screenshotDir);
+}
+
+DesktopOptions Options(bool fullscreen, int width, int height, ScalingMode scaling, std::string dir) {
+    return {fullscreen, width, height, scaling, std::move(dir)};
+}
+
+const DesktopOptions kDefaults;
+constexpr ScalingMode kSharp = ScalingMode::kSharpLinear;
+
+INSTANTIATE_TEST_SUITE_P(Cases, ParseCommandLineTest, testing::Values(
+    // Running, with and without options, values separate or after '='.
+    ParseCase{{}, Action::kRun, kDefaults, ""},
+    ParseCase{{"--fullscreen"}, Action::kRun, Options(true, 0, 0, kSharp, ""), ""},
+    ParseCase{{"--window", "1280x960"}, Action::kRun, Options(false, 1280, 960, kSharp, ""), ""},
+    ParseCase{{"--window=640x480", "--window", "800x600"}, Action::kRun,
+              Options(false, 800, 600, kSharp, ""), ""},
+    ParseCase{{"--scaling", "nearest"}, Action::kRun, Options(false, 0, 0, ScalingMode::kNearest, ""), ""},
+    ParseCase{{"--scaling=integer", "--fullscreen", "--screenshot-dir", "/tmp/shots"}, Action::kRun,
+              Options(true, 0, 0, ScalingMode::kInteger, "/tmp/shots"), ""},
+    ParseCase{{"--scaling=sharp-linear", "--"}, Action::kRun, kDefaults, ""},
+    // --help and --version, whatever follows them.
+    ParseCase{{"--help"}, Action::kHelp, kDefaults, ""},
+    ParseCase{{"--fullscreen", "--help", "--bogus"}, Action::kHelp, kDefaults, ""},
+    ParseCase{{"--version"}, Action::kVersion, kDefaults, ""},
+    // Mistakes, each named in one line.
+    ParseCase{{"--bogus"}, Action::kError, kDefaults, "unrecognized option '--bogus'"},
+    ParseCase{{"--full"}, Action::kError, kDefaults, "unrecognized option '--full'"},
+    ParseCase{{"-f"}, Action::kError, kDefaults, "invalid option '-f'"},
+    ParseCase{{"story.txt"}, Action::kError, kDefaults, "unexpected argument 'story.txt'"},
+    ParseCase{{"--", "--help"}, Action::kError, kDefaults, "unexpected argument '--help'"},
+    ParseCase{{"--bogus", "--help"}, Action::kError, kDefaults, "unrecognized option '--bogus'"},
+    ParseCase{{"--window"}, Action::kError, kDefaults, "option '--window' requires an argument"},
+    ParseCase{{"--fullscreen=yes"}, Action::kError, kDefaults, "option '--fullscreen' doesn't allow an argument"},
+    ParseCase{{"--scaling", "smooth"}, Action::kError, kDefaults,
+              "invalid argument 'smooth' for '--scaling' (expected sharp-linear, nearest or integer)"},
+    ParseCase{{"--screenshot-dir="}, Action::kError, kDefaults,
+              "invalid argument '' for '--screenshot-dir' (expected a folder)"}));
+
+// Every malformed size is refused with the same message.
+TEST(ParseCommandLine, RefusesMalformedWindowSizes) {
+    for (std::string_view size : {"1280", "1280x", "x960", "1280X960", "1280x960x2", "-1280x960",
+                                  "+1280x960", "0x960", "1280x0", "16385x960", "99999999999x960", " 1280x960"}) {
+        const std::vector<std::string_view> args{"--window", size};
+        const CommandLine line = ParseCommandLine(args);
+        EXPECT_EQ(line.action, Action::kError) << size;
+        EXPECT_EQ(line.error, "invalid argument '" + std::string(size) +
+                                  "' for '--window' (expected WIDTHxHEIGHT such as 1280x960, each 1 to 16384)");
+    }
+}
+
+TEST(ParseCommandLine, HelpNamesEveryOptionAndTheScreenshotKeys) {
+    const std::string help = HelpText();
+    for (std::string_view word : {"--fullscreen", "--window", "--scaling", "--screenshot-dir", "--help",
+                                  "--version", "sharp-linear", "nearest", "integer", "F12", "Ctrl+F5",
+                                  "Ctrl+Break", "255"}) {
+        EXPECT_NE(help.find(word), std::string::npos) << word;
+    }
+}
+
+}  // namespace
