@@ -25,8 +25,17 @@
   Module['waitForRestart'] = function() {
     return new Promise(function(resolve) { restart = resolve; });
   };
+  // Browsers fetch no WebAssembly from a file opened from disk: say how to
+  // serve the page instead of loading for ever.
+  var fromDisk = location.protocol === 'file:';
+  var serveHint = 'This page has to come from a web server: browsers do not load the ' +
+    'magazine\u2019s WebAssembly from a file on disk. In the magazine\u2019s folder run ' +
+    '\u201cbash web/serve.sh\u201d and open http://127.0.0.1:8080/ \u2014 or put the three ' +
+    'files of this folder on any web server.';
+  if (fromDisk) say(serveHint, false);
   Module['onAbort'] = function(what) {
-    say('The magazine could not run: ' + what + '. Reload the page to try again.', false);
+    say(fromDisk ? serveHint
+                 : 'The magazine could not run: ' + what + '. Reload the page to try again.', false);
   };
 
   readAgain.addEventListener('click', function() {

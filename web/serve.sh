@@ -1,13 +1,63 @@
 #!/usr/bin/env bash
-# Serves the web edition from build-web/site/ on http://127.0.0.1:PORT/
-# (PORT 8080 unless given) until Ctrl+C. Build it first with web/build.sh.
+# Serves the web edition from build-web/site/ until Ctrl+C. Build it first
+# with web/build.sh.
+#
+#   web/serve.sh [--host ADDRESS] [PORT]
+#
+# PORT is 8080 unless given; ADDRESS is 127.0.0.1 (this machine only)
+# unless given. A port in use is reported in one line, with exit status 1.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 site=${NEWSMAG_WEB_BUILD:-$root/build-web}/site
-port=${1:-8080}
+host=127.0.0.1
+port=8080
+
+usage() {
+  echo "web/serve.sh: $1" >&2
+  echo "usage: bash web/serve.sh [--host ADDRESS] [PORT]" >&2
+  exit 2
+}
+while [ $# -gt 0 ]; do
+  case $1 in
+    --host) [ $# -ge 2 ] || usage "--host needs an address"; host=$2; shift 2 ;;
+    --host=*) host=${1#--host=}; shift ;;
+    -h|--help) echo "usage: bash web/serve.sh [--host ADDRESS] [PORT]"; exit 0 ;;
+    -*) usage "unknown option '$1'" ;;
+    *) [[ $1 =~ ^[0-9]+$ ]] && [ "$1" -le 65535 ] || usage "'$1' is not a port number (0 to 65535)"
+       port=$1; shift ;;
+  esac
+done
+
 if [ ! -f "$site/index.html" ]; then
   echo "web/serve.sh: $site/index.html is missing; build it first with: bash web/build.sh" >&2
   exit 1
 fi
-echo "Serving the magazine on http://127.0.0.1:$port/ (Ctrl+C stops)"
-exec python3 -m http.server --bind 127.0.0.1 --directory "$site" "$port"
+case $host in
+  127.*|localhost|::1) ;;
+  *) echo "web/serve.sh: note: listening on $host lets other machines that reach it read the page" >&2 ;;
+esac
+
+# Python's own server, but a busy port or a wrong address gives one line
+# instead of a traceback.
+exec python3 - "$site" "$host" "$port" <<'PY'
+import functools, http.server, socket, sys
+
+site, host, port = sys.argv[1], sys.argv[2], int(sys.argv[3])
+
+class Server(http.server.ThreadingHTTPServer):
+    address_family = socket.AF_INET6 if ":" in host else socket.AF_INET
+
+handler = functools.partial(http.server.SimpleHTTPRequestHandler, directory=site)
+try:
+    server = Server((host, port), handler)
+except (OSError, OverflowError) as error:
+    reason = getattr(error, "strerror", None) or str(error)
+    print(f"web/serve.sh: cannot listen on {host} port {port}: {reason}", file=sys.stderr)
+    sys.exit(1)
+shown = f"[{host}]" if ":" in host else host
+print(f"Serving the magazine on http://{shown}:{server.server_address[1]}/ (Ctrl+C stops)", flush=True)
+try:
+    server.serve_forever()
+except KeyboardInterrupt:
+    pass
+PY
