@@ -7,6 +7,7 @@ packages=(
   libgtest-dev libpng-dev zlib1g-dev libsdl2-dev
   clang-14 libclang-rt-14-dev   # the font loader's fuzz target
   xvfb xdotool x11-utils x11-xserver-utils imagemagick openbox   # the real-window test and the desktop benchmark
+  desktop-file-utils appstream   # the package test
   "$@"
 )
 missing=()

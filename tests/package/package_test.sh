@@ -1,0 +1,44 @@
+#!/usr/bin/env bash
+# The Debian package, as a reader gets it: builds it from BUILD (a build of
+# the desktop edition) with CPack, installs it with apt into this machine
+# (dependencies and all), runs the installed program, checks the desktop
+# entry, the AppStream metainfo, the icons and the man page, and removes
+# the package again. Needs root (or sudo) and desktop-file-utils, appstream.
+#
+#   tests/package/package_test.sh BUILD
+set -euo pipefail
+build=$(cd "${1:?usage: package_test.sh BUILD}" && pwd)
+app_id=org.example.newsmag
+sudo=""
+[ "$(id -u)" -eq 0 ] || sudo=sudo
+
+fail() {
+  echo "package_test: $*" >&2
+  exit 1
+}
+
+rm -f "$build"/newsmag_*.deb
+(cd "$build" && cpack -G DEB > cpack.log 2>&1) || fail "cpack failed: see $build/cpack.log"
+deb=$(ls "$build"/newsmag_*.deb)
+version=$(dpkg-deb -f "$deb" Version)
+echo "package_test: $(basename "$deb"), depends: $(dpkg-deb -f "$deb" Depends)"
+dpkg-deb -f "$deb" Depends | grep -q libsdl2 || fail "the package does not depend on SDL2"
+
+trap '$sudo apt-get remove -y -qq newsmag > /dev/null 2>&1 || true' EXIT
+DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "$deb" > "$build/apt.log" 2>&1 ||
+  fail "apt-get cannot install $deb: see $build/apt.log"
+
+installed=$(command -v newsmag) || fail "newsmag is not on the PATH after installing"
+[ "$installed" = /usr/bin/newsmag ] || fail "newsmag runs from $installed, not /usr/bin/newsmag"
+answer=$(newsmag --version) || fail "newsmag --version failed"
+[ "$answer" = "newsmag $version" ] || fail "newsmag --version says '$answer', the package is $version"
+
+desktop-file-validate /usr/share/applications/$app_id.desktop || fail "the desktop entry is not valid"
+appstreamcli validate --no-net /usr/share/metainfo/$app_id.metainfo.xml > /dev/null ||
+  fail "the metainfo is not valid: $(appstreamcli validate --no-net /usr/share/metainfo/$app_id.metainfo.xml)"
+for size in 16 32 48 64 128 256; do
+  icon=/usr/share/icons/hicolor/${size}x${size}/apps/$app_id.png
+  [ "$(identify -format '%wx%h' "$icon" 2> /dev/null)" = "${size}x${size}" ] || fail "$icon is missing or not ${size}x${size}"
+done
+man -w newsmag > /dev/null 2>&1 || [ -f /usr/share/man/man6/newsmag.6 ] || fail "the man page is missing"
+echo "package_test: newsmag $version installed, ran and removed"

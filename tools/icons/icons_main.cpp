@@ -1,0 +1,36 @@
+// newsmag-icons DIR SIZE...
+//
+// Writes the program's icon (icon_art.h) at each size as DIR/SIZE.png, for
+// the install step. Exit status 0, or 1 with a message when a file cannot
+// be written, 2 for a wrong command line.
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
+#include <string>
+
+#include "backends/desktop/icon_art.h"
+#include "tools/png/png_io.h"
+
+int main(int argc, char** argv) {
+    if (argc < 3) {
+        std::fputs("usage: newsmag-icons DIR SIZE...\n", stderr);
+        return 2;
+    }
+    for (int i = 2; i < argc; ++i) {
+        const int size = std::atoi(argv[i]);
+        if (size < 1 || size > 1024) {
+            std::fprintf(stderr, "newsmag-icons: '%s' is not a size from 1 to 1024\n", argv[i]);
+            return 2;
+        }
+    }
+    try {
+        for (int i = 2; i < argc; ++i) {
+            const int size = std::atoi(argv[i]);
+            WriteRgbPng(std::string(argv[1]) + "/" + argv[i] + ".png", size, size, IconPixels(size));
+        }
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "newsmag-icons: %s\n", error.what());
+        return 1;
+    }
+    return 0;
+}
