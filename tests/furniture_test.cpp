@@ -49,6 +49,11 @@ struct ButtonCase {
     int left, top;  // the text's pixels: 32 x 8 from here
 };
 
+// Names the case by its button and where the pointer is, e.g. NEXT_at_10_20.
+void PrintTo(const ButtonCase& c, std::ostream* out) {
+    *out << c.text << "_at_" << c.pointerX << "_" << c.pointerY;
+}
+
 class ButtonTest : public ::testing::TestWithParam<ButtonCase> {};
 
 TEST_P(ButtonTest, LightsOnlyUnderThePointer) {
@@ -75,7 +80,6 @@ INSTANTIATE_TEST_SUITE_P(
                       ButtonCase{"EXIT", 3, 1, ExitButton, 0, 19, 100, 0, 20},
                       ButtonCase{"EXIT", 3, 1, ExitButton, 1, 1, 144, 0, 20},
                       ButtonCase{"MENU", 20, 36, MenuButton, 600, 190, 100, 280, 190},
-                      ButtonCase{"MENU", 20, 36, MenuButton, 639, 190, 144, 280, 190}),
-    [](const auto& info) { return "case" + std::to_string(info.index); });
+                      ButtonCase{"MENU", 20, 36, MenuButton, 639, 190, 144, 280, 190}));
 
 }  // namespace

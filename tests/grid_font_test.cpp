@@ -68,6 +68,8 @@ struct GlyphCase {
     Pixels ink;
 };
 
+void PrintTo(const GlyphCase& c, std::ostream* out) { *out << c.name; }
+
 Pixels Diagonal(bool rising) {
     Pixels ink;
     for (int r = 0; r < 8; ++r) ink.insert({rising ? 7 - r : r, r});
@@ -78,7 +80,7 @@ const GlyphCase kGlyphCases[] = {
     // "/" from the bottom-left to the top-right pixel, backslash the other way.
     {"Slash", "/", Diagonal(true)},
     {"Backslash", "\\", Diagonal(false)},
-    {"Full stop", ".", {{4, 6}, {5, 6}}},
+    {"FullStop", ".", {{4, 6}, {5, 6}}},
     {"Underscore", "_", {{1, 7}, {2, 7}, {3, 7}, {4, 7}, {5, 7}, {6, 7}, {7, 7}}},
 };
 
@@ -92,12 +94,7 @@ TEST_P(GridGlyphTest, SetBitsAreInkWithBitSevenOnTheLeft) {
     EXPECT_EQ(ink, GetParam().ink);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, GridGlyphTest, ::testing::ValuesIn(kGlyphCases),
-                         [](const auto& info) {
-                             std::string name = info.param.name;
-                             name.erase(std::remove(name.begin(), name.end(), ' '), name.end());
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Cases, GridGlyphTest, ::testing::ValuesIn(kGlyphCases));
 
 TEST(GridFontTest, ZeroAndCapitalOShareOnePattern) {
     FilledMachine t;
@@ -127,6 +124,10 @@ struct PlacementCase {
     std::string text;
     int x1, y1, x2, y2;  // the box that the ink fills out
 };
+
+void PrintTo(const PlacementCase& c, std::ostream* out) {
+    *out << "row" << c.row << "_column" << c.column;
+}
 
 class GridPlacementTest : public ::testing::TestWithParam<PlacementCase> {};
 
@@ -161,6 +162,10 @@ struct ColourCase {
     int inverse;      // ink in style 1 (background 1)
     int solid;        // ink in style 2 (background 0)
 };
+
+void PrintTo(const ColourCase& c, std::ostream* out) {
+    *out << (c.code < 0 ? "minus" : "code") << (c.code < 0 ? -c.code : c.code);
+}
 
 const ColourCase kColourCases[] = {
     {1, 1, 0, 1},       {3, 9, 254, 9},      {5, 25, 252, 25},   {7, 49, 250, 49},
@@ -198,12 +203,7 @@ TEST_P(GridColourTest, InkAndBackgroundOfEachStyle) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, GridColourTest, ::testing::ValuesIn(kColourCases),
-                         [](const auto& info) {
-                             const int code = info.param.code;
-                             return code < 0 ? "minus" + std::to_string(-code)
-                                             : "code" + std::to_string(code);
-                         });
+INSTANTIATE_TEST_SUITE_P(Cases, GridColourTest, ::testing::ValuesIn(kColourCases));
 
 // A space is a glyph without ink; a code without a glyph draws in no style.
 struct StyleCase {
@@ -211,6 +211,10 @@ struct StyleCase {
     char ch;
     int cell;  // what the whole 8 x 8 cell holds afterwards
 };
+
+void PrintTo(const StyleCase& c, std::ostream* out) {
+    *out << "style" << c.style << "_code" << int(static_cast<std::uint8_t>(c.ch));
+}
 
 class GridStyleTest : public ::testing::TestWithParam<StyleCase> {};
 

@@ -28,6 +28,11 @@ struct LineCase {
     Pixels expected;
 };
 
+// Names the case by its ends, e.g. from_3_0_to_0_3.
+void PrintTo(const LineCase& c, std::ostream* out) {
+    *out << "from_" << c.x1 << "_" << c.y1 << "_to_" << c.x2 << "_" << c.y2;
+}
+
 class DrawLineTest : public ::testing::TestWithParam<LineCase> {};
 
 TEST_P(DrawLineTest, WritesExactlyThesePixelsFromEitherEnd) {
@@ -56,8 +61,7 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{4, 8, 1, 8, {{1, 8}, {2, 8}, {3, 8}, {4, 8}}},
         // Any end off the screen: nothing at all, not even the visible part.
         LineCase{0, 0, 320, 5, {}}, LineCase{0, 0, 10, 200, {}}, LineCase{-1, 0, 10, 10, {}},
-        LineCase{10, 10, 10, -3, {}}),
-    [](const auto& info) { return "case" + std::to_string(info.index); });
+        LineCase{10, 10, 10, -3, {}}));
 
 TEST(DrawLine, FirstLineOfTheHeaderFan) {
     TestMachine t;
