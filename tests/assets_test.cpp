@@ -74,19 +74,9 @@ TEST(BuiltInResources, MatchTheEditableSources) {
                                            SourcePath("assets/fonts/menu_font.png")));
 }
 
-TEST(BuiltInResources, HaveTheSizesTheScreensAreLaidOutFor) {
-    const struct {
-        const char* name;
-        std::span<const std::uint8_t> bytes;
-        std::size_t size;
-    } cases[] = {
-        {"TitlePicture", TitlePicture, 33000}, {"TitlePalette", TitlePalette, 768},
-        {"MenuPalette", MenuPalette, 768},     {"LargeFont", LargeFont, 24308},
-        {"MenuFont", MenuFont, 8588},
-    };
-    for (const auto& c : cases) {
-        EXPECT_EQ(c.bytes.size(), c.size) << c.name;
-    }
+TEST(BuiltInResources, PalettesHoldAllTheirEntries) {
+    EXPECT_EQ(TitlePalette.size(), 768u);
+    EXPECT_EQ(MenuPalette.size(), 768u);
 }
 
 TEST(BuiltInResources, TitlePictureIsARecordOf164By200PaddedWithZeros) {
@@ -397,8 +387,7 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"FontSettingUnknown",
                 [](auto& in) { in.ReplaceInFile("menu.txt", "columns 2", "colour 2"); },
                 "menu.txt:3: unknown setting 'colour' (expected glyph-size, columns, pixels or "
-                "characters)"}),
-    [](const testing::TestParamInfo<Refusal>& info) { return std::string(info.param.name); });
+                "characters)"}));
 
 TEST(AssetConverter, BadCommandLinesGiveTheUsage) {
     ConverterInputs inputs;

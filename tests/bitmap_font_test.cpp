@@ -8,6 +8,7 @@
 #include "dos/runtime.h"
 #include "tests/test_support.h"
 #include "text/bitmap_font.h"
+#include "tools/assets/font_sheet.h"
 
 namespace {
 
@@ -37,34 +38,38 @@ protected:
 
 // ------------------------------------------------------------ shipped fonts
 
+// A built-in font and the description of the sheet it is made from, which
+// says which characters the artist drew and at what size.
 struct ShippedFont {
     int which;
-    std::string characters;
-    int width, height;
+    FontDescription sheet;
 };
 
-const ShippedFont kLarge{kLargeFontId, "!'*,-./0123456789:ABCDEFGHIJKLMNOPQRSTUVWXYZ[]", 15, 35};
-const ShippedFont kMenu{kMenuFontId, "!&'()*+,-./0123456789:?ABCDEFGHIJKLMNOPQRSTUVWXYZ[]", 15, 11};
+ShippedFont Shipped(int which, const std::string& name) {
+    return {which, ReadFontDescription(SourcePath("assets/fonts/" + name + ".txt"))};
+}
 
-TEST_F(BitmapFontTest, EachFontLoadsExactlyItsInkedCharactersAndABlankSpaceOfItsSize) {
-    for (const ShippedFont& font : {kLarge, kMenu}) {
+TEST_F(BitmapFontTest, EachFontLoadsExactlyTheInkedCharactersOfItsSheetAndABlankSpace) {
+    const ShippedFont fonts[] = {Shipped(kLargeFontId, "large_font"), Shipped(kMenuFontId, "menu_font")};
+    for (const ShippedFont& font : fonts) {
         SCOPED_TRACE(font.which);
+        const int width = font.sheet.glyphWidth, height = font.sheet.glyphHeight;
         LoadFont(font.which);
         for (int code = kFirstGlyphCode; code <= kLastGlyphCode; ++code) {
             const GlyphEntry& entry = Entry(static_cast<char>(code));
-            const bool expected = code == ' ' || font.characters.find(static_cast<char>(code)) !=
-                                                     std::string::npos;
+            const bool expected =
+                code == ' ' || font.sheet.characters.find(static_cast<char>(code)) != std::string::npos;
             ASSERT_EQ(entry.loaded, expected ? 1 : 0) << "code " << code;
             if (!expected) continue;
-            EXPECT_EQ(entry.width, font.width) << "code " << code;
-            EXPECT_EQ(entry.height, font.height) << "code " << code;
+            EXPECT_EQ(entry.width, width) << "code " << code;
+            EXPECT_EQ(entry.height, height) << "code " << code;
             if (code == ' ') continue;
-            EXPECT_TRUE(std::any_of(entry.pixels, entry.pixels + font.width * font.height,
+            EXPECT_TRUE(std::any_of(entry.pixels, entry.pixels + width * height,
                                     [](std::uint8_t p) { return p != 0; }))
                 << "code " << code << " has no ink";
         }
         const GlyphEntry& space = Entry(' ');
-        EXPECT_TRUE(std::all_of(space.pixels, space.pixels + font.width * font.height,
+        EXPECT_TRUE(std::all_of(space.pixels, space.pixels + width * height,
                                 [](std::uint8_t p) { return p == 0; }));
         EXPECT_EQ(HeapInUse(), LoadedBytes());
         FreeFont();
@@ -105,6 +110,8 @@ struct TextCase {
     std::vector<Placed> placed;
 };
 
+void PrintTo(const TextCase& c, std::ostream* out) { *out << c.name; }
+
 const TextCase kTextCases[] = {
     {"Members", kMenuFontId, 5, 70, "MEMBERS",
      {{'M', 5}, {'E', 21}, {'M', 37}, {'B', 53}, {'E', 69}, {'R', 85}, {'S', 101}}},
@@ -136,8 +143,7 @@ TEST_P(DrawFontTextTest, PutsEachGlyphSixteenPixelsOnAndNothingElse) {
     EXPECT_EQ(VisibleScreen(t), ExpectedScreen(c.y, c.placed));
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, DrawFontTextTest, ::testing::ValuesIn(kTextCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, DrawFontTextTest, ::testing::ValuesIn(kTextCases));
 
 TEST_F(BitmapFontTest, TransparentPixelsLeaveTheScreenAsItWas) {
     std::fill_n(t.machine.FrameBuffer(), 320 * 200, std::uint8_t{200});
@@ -233,10 +239,14 @@ TEST_F(BitmapFontTest, UnknownFontNumberLoadsNothing) {
 
 // ------------------------------------------------------------ heap overflow
 
+// A heap size made from the bytes LargeFont needs in all and for one glyph.
 struct HeapCase {
-    std::size_t heap;
+    const char* name;
+    std::size_t (*heap)(std::size_t font, std::size_t glyph);
     int exitCode;
 };
+
+void PrintTo(const HeapCase& c, std::ostream* out) { *out << c.name; }
 
 class HeapOverflowTest : public BitmapFontTest, public ::testing::WithParamInterface<HeapCase> {
 protected:
@@ -247,11 +257,11 @@ protected:
     }
 };
 
-// LargeFont needs 46 glyphs and the space, each 15 x 35 bytes.
-constexpr std::size_t kLargeFontBytes = 47 * 15 * 35;
-
 TEST_P(HeapOverflowTest, LoadFontEndsTheProgramWith203WhenABlockDoesNotFit) {
-    SetHeapSize(GetParam().heap);
+    // LargeFont takes one block for each glyph of its sheet and one for the space.
+    const FontDescription sheet = ReadFontDescription(SourcePath("assets/fonts/large_font.txt"));
+    const std::size_t glyph = static_cast<std::size_t>(sheet.glyphWidth) * sheet.glyphHeight;
+    SetHeapSize(GetParam().heap((sheet.characters.size() + 1) * glyph, glyph));
     const RunResult result = RunProgram(t.machine, [] {
         LoadFont(kLargeFontId);
         FreeFont();
@@ -260,10 +270,14 @@ TEST_P(HeapOverflowTest, LoadFontEndsTheProgramWith203WhenABlockDoesNotFit) {
     EXPECT_EQ(result.exitCode, GetParam().exitCode);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, HeapOverflowTest,
-                         ::testing::Values(HeapCase{kLargeFontBytes, 0},
-                                           HeapCase{kLargeFontBytes - 1, 203},
-                                           HeapCase{15 * 35 - 1, 203}, HeapCase{0, 203}));
+const HeapCase kHeapCases[] = {
+    {"WholeFont", [](std::size_t font, std::size_t) { return font; }, 0},
+    {"OneByteShort", [](std::size_t font, std::size_t) { return font - 1; }, 203},
+    {"LessThanOneGlyph", [](std::size_t, std::size_t glyph) { return glyph - 1; }, 203},
+    {"NoHeap", [](std::size_t, std::size_t) { return std::size_t{0}; }, 203},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, HeapOverflowTest, ::testing::ValuesIn(kHeapCases));
 
 // -------------------------------------------------------- malformed resources
 
@@ -294,6 +308,8 @@ struct MalformedCase {
     std::vector<std::uint8_t> resource;
     std::vector<Loaded> loaded;  // every loaded entry, the space included
 };
+
+void PrintTo(const MalformedCase& c, std::ostream* out) { *out << c.name; }
 
 std::vector<std::uint8_t> Truncated(std::vector<std::uint8_t> bytes, std::size_t cut) {
     bytes.resize(bytes.size() - cut);
@@ -344,7 +360,6 @@ TEST_P(MalformedFontTest, LoadsOnlyWholeRecordsOfTableCodes) {
     EXPECT_EQ(HeapInUse(), LoadedBytes());
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, MalformedFontTest, ::testing::ValuesIn(kMalformedCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, MalformedFontTest, ::testing::ValuesIn(kMalformedCases));
 
 }  // namespace
