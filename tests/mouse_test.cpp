@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "app/magazine.h"
 #include "mouse/mouse.h"
 #include "dos/console.h"
 #include "backends/headless/replay.h"
@@ -133,13 +132,22 @@ TEST(BreakHandling, KeyReadActsOnTheBreakToo) {
     EXPECT_EQ(result.speakerOffCount, 1);  // only the exit procedure
 }
 
-TEST(NoMouse, MessageAndExitCodeOneWithoutModeThirteen) {
-    ReplayOptions options;
-    options.mousePresent = false;
-    const ReplayResult result = Replay(Script("snap end\n"), options, MagazineMain);
+// A read with no key waiting waits; a break that comes meanwhile ends the
+// program before the read returns the code the break left in the buffer.
+TEST(BreakHandling, BreakWhileAKeyReadWaitsEndsTheProgram) {
+    const ReplayResult result = Replay(Script("break\n"), {}, [] {
+        ConsoleStartup();
+        ReadKey();
+    });
     EXPECT_TRUE(result.ended);
-    EXPECT_EQ(result.exitCode, kNoMouseExitCode);
-    EXPECT_EQ(result.console, "This Program Requires A Mouse !!!");
+    EXPECT_EQ(result.exitCode, kBreakExitCode);
+    EXPECT_EQ(result.console, "^C\n");
+}
+
+// The message and exit code are in the exit-code table; here what the
+// early end leaves out.
+TEST(NoMouse, EndsBeforeModeThirteenAndWithoutTheExitProcedure) {
+    const ReplayResult result = RunMagazine("", false);
     EXPECT_EQ(result.frames, 0);
     EXPECT_EQ(result.speakerOffCount, 0);  // no exit procedure was linked
 }

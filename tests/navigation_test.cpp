@@ -37,6 +37,8 @@ struct Scenario {
     std::string expectedScreen;  // a script that ends on the same screen
 };
 
+void PrintTo(const Scenario& s, std::ostream* out) { *out << s.what; }
+
 class NavigationTest : public ::testing::TestWithParam<Scenario> {};
 
 TEST_P(NavigationTest, EndsOnTheExpectedScreen) {
@@ -62,25 +64,12 @@ INSTANTIATE_TEST_SUITE_P(
         Scenario{"Escape on a DISTRO SITES screen returns to its sub-menu", kBbs1 + "key Esc\n", kDistro},
         Scenario{"NEXT on a DISTRO SITES screen goes on", kBbs1 + "click 10 20\n", kBbs1 + "key Enter\n"},
         Scenario{"EXIT in a sub-menu returns to the main menu", kInfos + "click 10 20\n", kMain},
-        Scenario{"Escape in a sub-menu returns to the main menu", kInfos + "key Esc\n", kMain}),
-    [](const auto& info) { return "scenario" + std::to_string(info.index); });
+        Scenario{"Escape in a sub-menu returns to the main menu", kInfos + "key Esc\n", kMain}));
 
 TEST(Navigation, OnlyTheFirstMainMenuDisplayFadesIn) {
     const ReplayResult result = RunMagazine(kInfos + "snap infos\nclick 10 20\nsnap main\n");
     EXPECT_EQ(SnapshotNamed(result, "infos").frame, 192);
     EXPECT_EQ(SnapshotNamed(result, "main").frame, 192);
-}
-
-TEST(Navigation, EscapeOnceTheMainMenuIsIdleEndsTheProgram) {
-    const ReplayResult result = RunMagazine(kInfos + "click 10 20\nkey Esc\n");
-    EXPECT_TRUE(result.ended);
-    EXPECT_EQ(result.exitCode, 0);
-}
-
-TEST(Navigation, ExitClickInTheMainMenuEndsTheProgram) {
-    const ReplayResult result = RunMagazine(kMain + "click 10 20\n");
-    EXPECT_TRUE(result.ended);
-    EXPECT_EQ(result.exitCode, 0);
 }
 
 // A click on an item and an Escape in the same pass: the click is tested
@@ -101,13 +90,6 @@ TEST(Navigation, ClickAndEscapeInOnePassLeave) {
     });
     EXPECT_TRUE(run.ended);
     EXPECT_EQ(run.exitCode, 0);
-}
-
-TEST(Navigation, BreakInAPageEndsWith255) {
-    const ReplayResult result = RunMagazine(kMembers1 + "break\n");
-    EXPECT_TRUE(result.ended);
-    EXPECT_EQ(result.exitCode, 255);
-    EXPECT_EQ(result.console, "Break\n^C\n");
 }
 
 }  // namespace

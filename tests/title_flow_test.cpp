@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "assets/resources.h"
 #include "mouse/mouse.h"
 #include "dos/console.h"
 #include "dos/runtime.h"
@@ -22,13 +25,32 @@ TEST(TitleFlow, NormalRunEndsWithZeroAfterItsFades) {
     EXPECT_FALSE(result.pointerVisible);   // and reset the driver
 }
 
+// The title picture, 164 pixels wide, stands in columns 78..241 on black,
+// and after the fade-in the display shows it in its own palette.
 TEST(TitleFlow, TitleIsCentredAndFadedInFully) {
     const ReplayResult result = RunMagazine("snap title\n");
     const Snapshot& title = SnapshotNamed(result, "title");
+    constexpr int kWidth = 164, kLeft = 78;
+    const std::uint8_t* picture = TitlePicture.data() + 4;  // past the record's size words
     for (int y = 0; y < 200; ++y) {
-        for (int x : {0, 77, 242, 319}) ASSERT_EQ(title.frameBuffer[y * 320 + x], 0);
+        for (int x = 0; x < 320; ++x) {
+            const bool inPicture = x >= kLeft && x < kLeft + kWidth;
+            ASSERT_EQ(title.frameBuffer[y * 320 + x], inPicture ? picture[y * kWidth + x - kLeft] : 0)
+                << x << ", " << y;
+        }
     }
-    EXPECT_EQ(title.dac[0], 0);
+    EXPECT_TRUE(std::equal(title.dac.begin(), title.dac.end(), TitlePalette.begin(), TitlePalette.end()));
+}
+
+// After the title the display shows the menu palette, except entry 0, the
+// colour of every cleared pixel, which is the dark purple of all menus and pages.
+TEST(TitleFlow, MenusStandOnTheMenuPaletteWithADarkPurpleBackground) {
+    const ReplayResult result = RunMagazine("key Enter\nsnap menu\n");
+    const Snapshot& menu = SnapshotNamed(result, "menu");
+    EXPECT_EQ(menu.dac[0], 11);
+    EXPECT_EQ(menu.dac[1], 1);
+    EXPECT_EQ(menu.dac[2], 11);
+    EXPECT_TRUE(std::equal(menu.dac.begin() + 3, menu.dac.end(), MenuPalette.begin() + 3, MenuPalette.end()));
 }
 
 TEST(TitleFlow, EscapeAtTheTitleDoesNotEndTheProgram) {
@@ -67,11 +89,6 @@ TEST(TitleFlow, BreakDuringTheTitleEndsAtTheMenusFirstHitTest) {
     EXPECT_EQ(result.speakerOffCount, 2);
     const Snapshot& end = SnapshotNamed(result, "end");
     for (int i = 0; i < 768; ++i) ASSERT_EQ(end.dac[i], 0);
-}
-
-TEST(TitleFlow, WithoutAMouseTheRunnerReportsExitCodeOne) {
-    const ReplayResult result = RunMagazine("", false);
-    EXPECT_EQ(result.exitCode, kNoMouseExitCode);
 }
 
 TEST(TitleFlow, RunsRepeatInOneProcess) {
