@@ -18,9 +18,14 @@ struct ParseCase {
     std::string error;
 };
 
+// Names the case by its arguments, which keeps the test's name short.
 void PrintTo(const ParseCase& c, std::ostream* out) {
-    *out << "newsmag";
-    for (std::string_view arg : c.args) *out << ' ' << arg;
+    if (c.args.empty()) *out << "no arguments";
+    const char* separator = "";
+    for (std::string_view arg : c.args) {
+        *out << separator << arg;
+        separator = " ";
+    }
 }
 
 class ParseCommandLineTest : public testing::TestWithParam<ParseCase> {};
