@@ -1,5 +1,5 @@
 // The mouse driver interface: the register block, the start-up check for a
-// driver, hit testing, and the break and exit handling hooked at start-up.
+// driver and hit testing. Break and exit handling: mouse/break_exit.h.
 #pragma once
 
 #include <cstdint>
@@ -18,8 +18,3 @@ bool TestBit(std::uint8_t value, std::uint8_t bit);
 void GetMousePos(std::uint16_t& x, std::uint16_t& y);
 void SetMousePos(std::uint16_t x, std::uint16_t y);
 bool MouseInRect(std::uint16_t x1, std::uint16_t y1, std::uint16_t x2, std::uint16_t y2);
-
-// Break and exit handling, installed by MouseStartup.
-void BreakHandler();
-void BreakCheck();
-void MouseExitHandler();
