@@ -29,6 +29,20 @@ std::array<Rgb, 256> VgaAdapter::Colours() const {
     return colours;
 }
 
+void VgaAdapter::DisplayPixels(std::uint8_t* out, int channels, int pitch) const {
+    const std::array<Rgb, 256> colours = Colours();
+    for (int y = 0; y < kScreenHeight; ++y) {
+        std::uint8_t* pixel = out + y * pitch;
+        for (int x = 0; x < kScreenWidth; ++x, pixel += channels) {
+            const Rgb& colour = colours[video_[y * kScreenWidth + x]];
+            pixel[0] = colour.red;
+            pixel[1] = colour.green;
+            pixel[2] = colour.blue;
+            if (channels == 4) pixel[3] = 255;
+        }
+    }
+}
+
 bool VgaAdapter::ChangedSinceShown() const {
     const bool black = ShowsBlack();
     if (black != shownBlack_) return true;

@@ -39,14 +39,19 @@ public:
     // Blanked, or in a text mode (which no backend draws): all black.
     bool ShowsBlack() const { return blanked_ || mode_ != kMode13; }
 
-    // The colour the display gives each palette index now.
-    std::array<Rgb, 256> Colours() const;
+    // The picture on the display in 8-bit components: the 320 x 200 pixels
+    // row after row, `channels` bytes a pixel (3: R G B; 4: R G B and an
+    // opaque alpha), `pitch` bytes from the start of one row to the next.
+    void DisplayPixels(std::uint8_t* out, int channels, int pitch) const;
 
     // Whether the picture differs from the one last marked as shown.
     bool ChangedSinceShown() const;
     void MarkShown();
 
 private:
+    // The colour the display gives each palette index now.
+    std::array<Rgb, 256> Colours() const;
+
     std::array<std::uint8_t, kFrameBufferSize> video_{};
     DacTable dac_{};
     std::uint8_t mode_ = kTextMode;

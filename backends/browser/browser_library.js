@@ -44,11 +44,6 @@ mergeInto(LibraryManager.library, {
     var fit = function() { _newsmag_stage_resized(stage.clientWidth, stage.clientHeight); };
     new ResizeObserver(fit).observe(stage);
     fit();
-    var frame = function() {
-      _newsmag_animation_frame();
-      requestAnimationFrame(frame);
-    };
-    requestAnimationFrame(frame);
   },
 
   newsmag_page_show__deps: ['$newsmagCanvasContext'],

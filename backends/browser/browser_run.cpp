@@ -58,7 +58,7 @@ EMSCRIPTEN_KEEPALIVE int newsmag_key_down(const char* key, const char* code, int
         {key, code, (modifiers & kCtrlBit) != 0, (modifiers & kAltBit) != 0, (modifiers & kMetaBit) != 0});
     switch (action.kind) {
     case BrowserKeyAction::Kind::kKeystroke: running->KeyTyped(action.key); break;
-    case BrowserKeyAction::Kind::kBreak: running->DeliverBreak(); break;
+    case BrowserKeyAction::Kind::kBreak: running->BreakPressed(); break;
     case BrowserKeyAction::Kind::kNothing: break;
     }
     return action.claim ? 1 : 0;
@@ -66,23 +66,24 @@ EMSCRIPTEN_KEEPALIVE int newsmag_key_down(const char* key, const char* code, int
 
 // Positions are CSS pixels from the stage's top-left corner.
 EMSCRIPTEN_KEEPALIVE void newsmag_pointer_moved(int x, int y) {
-    if (running != nullptr) running->PointerMoved(WindowToMouse(x, y, stagePicture));
+    if (running != nullptr) running->PointerAt(WindowToMouse(x, y, stagePicture));
 }
 
 EMSCRIPTEN_KEEPALIVE void newsmag_button_pressed(int x, int y, int button) {
-    if (running != nullptr) running->ButtonPressed(WindowToMouse(x, y, stagePicture), ButtonBit(button));
+    if (running == nullptr) return;
+    running->PointerAt(WindowToMouse(x, y, stagePicture));
+    running->ButtonDown(ButtonBit(button));
 }
 
+// A release leaves the driver's position alone: the page cannot move the
+// system pointer to where the program put the driver's, so the position of
+// a release would undo the program's move.
 EMSCRIPTEN_KEEPALIVE void newsmag_button_released(int button) {
-    if (running != nullptr) running->ButtonReleased(ButtonBit(button));
+    if (running != nullptr) running->ButtonUp(ButtonBit(button));
 }
 
 // The page lost the focus: a button's release may go elsewhere.
 EMSCRIPTEN_KEEPALIVE void newsmag_focus_lost() {
-    if (running != nullptr) running->AllButtonsReleased();
-}
-
-EMSCRIPTEN_KEEPALIVE void newsmag_animation_frame() {
-    if (running != nullptr) running->Present();
+    if (running != nullptr) running->AllButtonsUp();
 }
 }

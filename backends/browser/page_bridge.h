@@ -7,8 +7,8 @@
 
 extern "C" {
 
-// Attaches the input listeners to the stage and starts the animation
-// frames; both call back into the program.
+// Attaches the input listeners to the stage; they call back into the
+// program.
 void newsmag_page_listen();
 
 // Puts 320 x 200 RGBA pixels on the canvas.

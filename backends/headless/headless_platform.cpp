@@ -71,12 +71,7 @@ void HeadlessPlatform::Settle() {
 }
 
 std::vector<std::uint8_t> HeadlessPlatform::DisplayRgb() const {
-    const std::array<Rgb, 256> colours = vga_.Colours();
-    std::vector<std::uint8_t> rgb;
-    rgb.reserve(kScreenWidth * kScreenHeight * 3);
-    for (int i = 0; i < kScreenWidth * kScreenHeight; ++i) {
-        const Rgb& colour = colours[vga_.Video()[i]];
-        rgb.insert(rgb.end(), {colour.red, colour.green, colour.blue});
-    }
+    std::vector<std::uint8_t> rgb(kScreenWidth * kScreenHeight * 3);
+    vga_.DisplayPixels(rgb.data(), 3, kScreenWidth * 3);
     return rgb;
 }

@@ -1,0 +1,242 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "pc/mouse_driver.h"
+#include "pc/paced_backend.h"
+
+namespace {
+
+using std::chrono::microseconds;
+using std::chrono::milliseconds;
+using Duration = std::chrono::nanoseconds;
+
+constexpr Duration kFrame = RetracePacer::kFrame;
+
+// A host whose clock moves only as it is used: each look at it takes a
+// microsecond, and a wait passes all its time unless input comes first.
+class FakeHost : public PacedBackend {
+public:
+    FakeHost() : PacedBackend(milliseconds(1)) { ShowFirstPicture(); }
+
+    void ConsoleOutput(std::string_view) override {}
+
+    // Into the drawing part of frame `frame`.
+    void GoToFrame(std::int64_t frame) { now = frame * kFrame + milliseconds(1); }
+
+    MouseRegisters Mouse(std::uint16_t function, std::uint16_t x = 0, std::uint16_t y = 0) {
+        MouseRegisters regs;
+        regs.ax = function;
+        regs.cx = x;
+        regs.dx = y;
+        MouseInterrupt(regs);
+        return regs;
+    }
+
+    // As the program waits for a retrace; counts the status reads.
+    void WaitRetrace() {
+        while (++retraceReads, InRetrace()) {
+        }
+        while (++retraceReads, !InRetrace()) {
+        }
+    }
+
+    mutable Duration now{};
+    long retraceReads = 0;
+    // Input that the host's next look at its events finds.
+    std::function<void()> pending;
+
+    // What the host was asked to do.
+    struct Shown {
+        std::int64_t frame;
+        std::uint8_t pixel, red;  // video memory's first byte, its DAC red
+    };
+    std::vector<Shown> shown;
+    std::vector<bool> pointerShown;
+    int pointerSets = 0;
+    std::vector<milliseconds> waits;
+
+private:
+    Duration Now() const override { return now += microseconds(1); }
+    void TakeEvents() override { Deliver(); }
+    void WaitForEvents(milliseconds timeout) override {
+        waits.push_back(timeout);
+        if (!Deliver()) now += timeout;
+    }
+    void SleepBriefly(Duration time) override { now += time; }
+    void ShowFrame() override {
+        const std::uint8_t pixel = vga_.Video()[0];
+        shown.push_back({RetracePacer::FrameAt(now), pixel, vga_.Dac()[pixel * 3]});
+    }
+    void ShowSystemPointer(bool visible) override { pointerShown.push_back(visible); }
+    void PointerSetByProgram() override { ++pointerSets; }
+
+    bool Deliver() {
+        if (!pending) return false;
+        std::exchange(pending, nullptr)();
+        return true;
+    }
+};
+
+std::vector<std::int64_t> FramesShown(const FakeHost& host) {
+    std::vector<std::int64_t> frames;
+    for (const FakeHost::Shown& shown : host.shown) frames.push_back(shown.frame);
+    return frames;
+}
+
+TEST(PacedBackend, ThePictureIsShownAtMostOnceAFrameAndOnlyWhenItChanged) {
+    FakeHost host;  // black at once
+    host.SetVideoMode(kMode13);
+    host.FrameBuffer()[0] = 7;
+    host.KeystrokeWaiting();
+    host.FrameBuffer()[0] = 8;
+    host.KeystrokeWaiting();  // shown already in this frame
+    EXPECT_EQ(FramesShown(host), (std::vector<std::int64_t>{0, 0}));
+    EXPECT_EQ(host.shown.back().pixel, 7);
+
+    host.GoToFrame(1);
+    host.KeystrokeWaiting();
+    host.GoToFrame(2);
+    host.KeystrokeWaiting();  // nothing changed
+    EXPECT_EQ(FramesShown(host), (std::vector<std::int64_t>{0, 0, 1}));
+    EXPECT_EQ(host.shown.back().pixel, 8);
+
+    // A DAC write shows on the next read, in the same frame.
+    host.WriteDac(8, 40, 0, 0);
+    host.KeystrokeWaiting();
+    EXPECT_EQ(host.shown.back().frame, 2);
+    EXPECT_EQ(host.shown.back().red, 40);
+
+    // Video memory is compared once a frame, and again at each read in a
+    // frame in which input came.
+    host.GoToFrame(3);
+    host.KeystrokeWaiting();
+    host.FrameBuffer()[0] = 9;
+    host.KeystrokeWaiting();
+    EXPECT_EQ(host.shown.back().frame, 2);
+    host.KeyTyped({'x', 45});
+    host.KeystrokeWaiting();
+    EXPECT_EQ(host.shown.back().frame, 3);
+    EXPECT_EQ(host.shown.back().pixel, 9);
+
+    // A host that lost its picture gets it again.
+    host.GoToFrame(4);
+    host.RepaintNeeded();
+    host.KeystrokeWaiting();
+    EXPECT_EQ(FramesShown(host), (std::vector<std::int64_t>{0, 0, 1, 2, 3, 4}));
+}
+
+TEST(PacedBackend, RetraceWaitsTakeAFrameEachSleepingAndShowEachStepOfAFade) {
+    FakeHost host;
+    host.SetVideoMode(kMode13);
+    host.GoToFrame(10);
+    host.WaitRetrace();  // line up with a retrace, as a fade's first pass does
+    const std::size_t shownBefore = host.shown.size();
+    host.retraceReads = 0;
+    for (std::uint8_t level = 1; level <= 63; ++level) {
+        host.WriteDac(0, level, 0, 0);
+        host.WaitRetrace();
+    }
+    EXPECT_EQ(RetracePacer::FrameAt(host.now), 11 + 63);
+    EXPECT_LT(host.now % kFrame, RetracePacer::kRetrace);
+    // A spinning reader would read the status thousands of times a frame.
+    EXPECT_LT(host.retraceReads, 63 * 300);
+    ASSERT_EQ(host.shown.size(), shownBefore + 63);
+    for (std::uint8_t level = 1; level <= 63; ++level) EXPECT_EQ(host.shown[shownBefore + level - 1].red, level);
+}
+
+TEST(PacedBackend, BusyPollingWaitsForInputTillTheNextFrame) {
+    FakeHost host;
+    host.GoToFrame(10);
+    for (int read = 1; read < PollThrottle::kBusyReads; ++read) host.KeystrokeWaiting();
+    EXPECT_TRUE(host.waits.empty());
+    host.KeystrokeWaiting();
+    ASSERT_EQ(host.waits.size(), 1u);
+    EXPECT_EQ(RetracePacer::FrameAt(host.now), 11);
+
+    // Idle for about a second: a few frames at a time.
+    for (int wait = 0; wait < PollThrottle::kWaitsBeforeIdle * PollThrottle::kBusyReads; ++wait) host.KeystrokeWaiting();
+    const std::int64_t frame = RetracePacer::FrameAt(host.now);
+    for (int read = 0; read < PollThrottle::kBusyReads; ++read) host.KeystrokeWaiting();
+    EXPECT_EQ(RetracePacer::FrameAt(host.now), frame + PollThrottle::kIdleWaitFrames);
+
+    // Input ends a wait, and the read that waited finds it.
+    host.pending = [&host] { host.KeyTyped({13, 28}); };
+    bool found = false;
+    for (int read = 0; read < PollThrottle::kBusyReads && !found; ++read) found = host.KeystrokeWaiting();
+    EXPECT_TRUE(found);
+    EXPECT_EQ(RetracePacer::FrameAt(host.now), frame + PollThrottle::kIdleWaitFrames);
+}
+
+TEST(PacedBackend, TheDriverKeepsTheProgramsOddXWhileThePointerStaysOnItsPixel) {
+    struct Case {
+        MousePosition reported;
+        int x, y;
+    };
+    const Case cases[] = {{{4, 10}, 5, 10}, {{4, 11}, 4, 11}, {{6, 10}, 6, 10}, {{2, 10}, 2, 10}};
+    for (const Case& c : cases) {
+        FakeHost host;
+        host.Mouse(0);
+        host.Mouse(4, 5, 10);
+        host.PointerAt(c.reported);
+        const MouseRegisters regs = host.Mouse(3);
+        EXPECT_EQ(regs.cx, c.x) << c.reported.x << "," << c.reported.y;
+        EXPECT_EQ(regs.dx, c.y) << c.reported.x << "," << c.reported.y;
+    }
+}
+
+TEST(PacedBackend, TheProgramsPointerMovesAndVisibilityReachTheHost) {
+    FakeHost host;
+    host.Mouse(0);
+    host.Mouse(1);
+    host.Mouse(0);
+    EXPECT_EQ(host.pointerShown, (std::vector<bool>{false, true, false}));
+
+    // Motion the host reported before the move does not undo it.
+    host.pending = [&host] { host.PointerAt({100, 50}); };
+    host.Mouse(4, 7, 9);
+    EXPECT_EQ(host.pointerSets, 1);
+    const MouseRegisters regs = host.Mouse(3);
+    EXPECT_EQ(regs.cx, 7);
+    EXPECT_EQ(regs.dx, 9);
+}
+
+TEST(PacedBackend, AClickQuickerThanThePollsIsSeenOnce) {
+    FakeHost host;
+    host.ButtonDown(kLeftButton);
+    host.ButtonUp(kLeftButton);
+    EXPECT_EQ(host.Mouse(3).bx, kLeftButton);
+    EXPECT_EQ(host.Mouse(3).bx, 0);
+    host.ButtonDown(kRightButton);
+    host.AllButtonsUp();
+    EXPECT_EQ(host.Mouse(3).bx, 0);
+}
+
+int breaksSeen = 0;
+
+TEST(PacedBackend, ABreakReachesTheProgramAtItsNextPointerRead) {
+    FakeHost host;
+    breaksSeen = 0;
+    host.SetBreakVector([] { ++breaksSeen; });
+    host.BreakPressed();
+    EXPECT_FALSE(host.KeystrokeWaiting());
+    host.InRetrace();
+    EXPECT_EQ(breaksSeen, 0);
+    host.Mouse(3);
+    EXPECT_EQ(breaksSeen, 1);
+    ASSERT_TRUE(host.KeystrokeWaiting());
+    const Keystroke key = host.TakeKeystroke();
+    EXPECT_EQ(key.ascii, 0);
+    EXPECT_EQ(key.scan, 0);
+
+    // A blocking key read takes it too.
+    host.BreakPressed();
+    const Keystroke blocked = host.TakeKeystroke();
+    EXPECT_EQ(breaksSeen, 2);
+    EXPECT_EQ(blocked.scan, 0);
+}
+
+}  // namespace
