@@ -90,7 +90,10 @@ int main(int argc, char** argv) {
         if (!outputError.empty()) return;
         const std::string base = args.outDir + "/" + snap.name;
         try {
-            WriteRgbPng(base + ".png", 320, 200, snap.rgb);
+            // The 256-colour picture as an indexed PNG: the same colours,
+            // a fraction of the work and the size of true colour.
+            const std::string png = base + ".png";
+            WriteIndexedPng(png, IndexedFromRgb(png, 320, 200, snap.frameBuffer.data(), snap.rgb));
             if (args.raw) {
                 WriteBytes(base + ".fb", snap.frameBuffer.data(), snap.frameBuffer.size());
                 WriteBytes(base + ".dac", snap.dac.data(), snap.dac.size());

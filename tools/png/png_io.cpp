@@ -2,6 +2,7 @@
 
 #include <png.h>
 
+#include <algorithm>
 #include <csetjmp>
 #include <cstdio>
 #include <memory>
@@ -75,6 +76,10 @@ bool ReadPixels(png_structp png, png_infop info, png_bytepp rows) {
     return true;
 }
 
+// Screen pictures are mostly flat colour: zlib's level 3 packs them within
+// a fifth of the default's size in half its time.
+constexpr int kCompressionLevel = 3;
+
 bool WriteImage(png_structp png, png_infop info, std::FILE* file, int width,
                 int height, int colourType, png_const_colorp palette,
                 int paletteSize, png_bytepp rows) {
@@ -82,6 +87,7 @@ bool WriteImage(png_structp png, png_infop info, std::FILE* file, int width,
         return false;
     }
     png_init_io(png, file);
+    png_set_compression_level(png, kCompressionLevel);
     png_set_IHDR(png, info, width, height, 8, colourType, PNG_INTERLACE_NONE,
                  PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
     if (palette != nullptr) {
@@ -202,6 +208,32 @@ void WriteIndexedPng(const std::string& path, const IndexedImage& image) {
     }
     WriteRows(path, image.width, image.height, PNG_COLOR_TYPE_PALETTE, palette,
               image.pixels.data(), static_cast<std::size_t>(image.width));
+}
+
+IndexedImage IndexedFromRgb(const std::string& what, int width, int height,
+                            const std::uint8_t* indexes, const std::vector<std::uint8_t>& rgb) {
+    CheckSize(what, width, height);
+    const std::size_t count = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
+    if (rgb.size() != 3 * count) {
+        throw PngError(what + ": byte count does not match the image size");
+    }
+    IndexedImage image{width, height, std::vector<std::uint8_t>(indexes, indexes + count), {}};
+    std::array<std::array<std::uint8_t, 3>, 256> colours{};
+    std::array<bool, 256> used{};
+    int highest = 0;
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::uint8_t index = indexes[i];
+        const std::array<std::uint8_t, 3> colour{rgb[3 * i], rgb[3 * i + 1], rgb[3 * i + 2]};
+        if (!used[index]) {
+            used[index] = true;
+            colours[index] = colour;
+            highest = std::max(highest, static_cast<int>(index));
+        } else if (colours[index] != colour) {
+            throw PngError(what + ": palette index " + std::to_string(index) + " shows two colours");
+        }
+    }
+    image.palette.assign(colours.begin(), colours.begin() + highest + 1);
+    return image;
 }
 
 void WriteRgbPng(const std::string& path, int width, int height,

@@ -1,5 +1,6 @@
-// Reading and writing PNG files: palette images for the editable artwork,
-// true-colour images for screenshots.
+// Reading and writing PNG files: palette images for the editable artwork
+// and for screenshots of the 256-colour display, true-colour images for
+// everything else.
 #pragma once
 
 #include <array>
@@ -25,6 +26,12 @@ struct PngError : std::runtime_error {
 // refuses every other colour type.
 IndexedImage ReadIndexedPng(const std::string& path);
 void WriteIndexedPng(const std::string& path, const IndexedImage& image);
+// A picture of palette indexes as the display shows it: each pixel keeps its
+// index and the palette takes the colour (from rgb, three bytes a pixel)
+// that index shows; entries no pixel uses are black. The palette ends at
+// the highest index used. An index that shows two colours is an error.
+IndexedImage IndexedFromRgb(const std::string& what, int width, int height,
+                            const std::uint8_t* indexes, const std::vector<std::uint8_t>& rgb);
 // rgb: width x height pixels of three bytes (red, green, blue).
 void WriteRgbPng(const std::string& path, int width, int height,
                  const std::vector<std::uint8_t>& rgb);
