@@ -1,0 +1,11 @@
+// contact-sheet.png: every screen at its own size in a grid, each labelled
+// with its place in the magazine.
+#pragma once
+
+#include <string>
+
+#include "tools/export/magazine_map.h"
+#include "tools/export/tour.h"
+#include "tools/png/png_io.h"
+
+IndexedImage ContactSheet(const MagazineMap& map, const TourPictures& pictures);

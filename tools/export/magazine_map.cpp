@@ -1,0 +1,164 @@
+#include "tools/export/magazine_map.h"
+
+#include <algorithm>
+#include <array>
+#include <span>
+
+#include "app/main_menu_texts.h"
+
+namespace {
+
+// The menus as the program draws them: header titles, item labels, hit
+// rectangles and what each item opens (a sub-menu or a page sequence).
+struct ItemSource {
+    std::string_view label;
+    HitRect rect;
+    int submenu;  // index into kMenus, or kNoMenu
+    const PageSequence* sequence;
+};
+constexpr int kNoMenu = -1;
+
+struct MenuSource {
+    std::string_view title;  // drawn in the header
+    std::string_view name;   // how a reader calls it
+    std::span<const ItemSource> items;
+};
+
+enum MenuIndex { kMain, kReleases, kDistro, kInfos };
+
+constexpr std::array kMainItems = {
+    ItemSource{"RELEASES", {12, 71, 262, 80}, kReleases, nullptr},
+    ItemSource{"DISTRO SITES", {12, 91, 358, 100}, kDistro, nullptr},
+    ItemSource{"INFOS", {12, 111, 166, 120}, kInfos, nullptr},
+    ItemSource{"GREETINGS", {10, 130, 292, 140}, kNoMenu, &GreetingsPage},
+};
+constexpr std::array kReleasesItems = {
+    ItemSource{"PROGRAMS", {12, 71, 262, 80}, kNoMenu, &ProgramsPage},
+    ItemSource{"TRACKS 1994", {12, 91, 358, 100}, kNoMenu, &Tracks1994Pages},
+    ItemSource{"TRACKS 1995", {12, 111, 358, 120}, kNoMenu, &Tracks1995Pages},
+    ItemSource{"NEWEST RELEASES", {10, 130, 292, 140}, kNoMenu, &NewReleasesPage},
+};
+constexpr std::array kDistroItems = {
+    ItemSource{"BBS", {0, 71, 262, 80}, kNoMenu, &BbsPages},
+    ItemSource{"INTERNET FTPs", {0, 91, 358, 100}, kNoMenu, &FtpPages},
+    ItemSource{"SOUND DISTRO CHANNEL", {0, 111, 640, 120}, kNoMenu, &SdcPage},
+};
+constexpr std::array kInfosItems = {
+    ItemSource{"MEMBERS", {12, 71, 262, 80}, kNoMenu, &MembersPages},
+    ItemSource{"CONTACT QRN", {12, 91, 358, 100}, kNoMenu, &ContactPages},
+    ItemSource{"LEGAL", {12, 111, 166, 120}, kNoMenu, &LegalPages},
+    ItemSource{"FANS CLUB", {10, 130, 292, 140}, kNoMenu, &FansClubPage},
+};
+
+constexpr std::array<MenuSource, 4> kMenus = {{
+    {"QUARNEL TEAM", "main menu", kMainItems},
+    {"RELEASES :", "RELEASES", kReleasesItems},
+    {"DISTRO SITES :", "DISTRO SITES", kDistroItems},
+    {"INFOS :", "INFOS", kInfosItems},
+}};
+
+// "TRACKS 1995" -> "tracks-1995": lower case, words joined by hyphens.
+std::string Slug(std::string_view label) {
+    std::string slug;
+    for (char c : label) {
+        const bool alnum = (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
+        if (c >= 'A' && c <= 'Z') {
+            slug += static_cast<char>(c - 'A' + 'a');
+        } else if (alnum) {
+            slug += c;
+        } else if (!slug.empty() && slug.back() != '-') {
+            slug += '-';
+        }
+    }
+    while (!slug.empty() && slug.back() == '-') slug.pop_back();
+    return slug;
+}
+
+std::string FileName(std::string path) {
+    std::replace(path.begin(), path.end(), '/', '-');
+    return path;
+}
+
+// Lines by row, then column: the order a reader reads them in.
+std::vector<PageLine> ReadingOrder(std::span<const PageLine> lines) {
+    std::vector<PageLine> sorted(lines.begin(), lines.end());
+    std::stable_sort(sorted.begin(), sorted.end(), [](const PageLine& a, const PageLine& b) {
+        return a.row != b.row ? a.row < b.row : a.column < b.column;
+    });
+    return sorted;
+}
+
+class MapBuilder {
+public:
+    MagazineMap Build() {
+        map_.issueDate = IssueDate;
+        AddMenu(kMain, "", {}, {}, kEnd, kEnd);
+        return std::move(map_);
+    }
+
+private:
+    // Adds the menu and everything below it; returns the menu's stop.
+    int AddMenu(int menu, const std::string& slug, std::vector<int> trail, const std::vector<HitRect>& clicks,
+                int parent, int previous) {
+        const MenuSource& source = kMenus[static_cast<std::size_t>(menu)];
+        const int self = NewStop(Stop::Kind::Menu, slug.empty() ? "main" : slug, source.title, previous, trail, clicks);
+        Stop& stop = map_.stops[static_cast<std::size_t>(self)];
+        stop.place = menu == kMain ? std::string(source.name) : std::string(source.name) + " menu";
+        if (menu == kMain) {
+            stop.lines = ReadingOrder(std::array{PageLine{5, 14, 39, "NEWS MAGAZINE"}, PageLine{20, 1, 39, IssueDate},
+                                                 PageLine{20, 21, 14, CreditLine}});
+        }
+        trail.push_back(self);
+        for (const ItemSource& item : source.items) {
+            std::vector<HitRect> path = clicks;
+            path.push_back(item.rect);
+            const std::string itemSlug = (slug.empty() ? "" : slug + "/") + Slug(item.label);
+            const int target = item.submenu != kNoMenu
+                                   ? AddMenu(item.submenu, itemSlug, trail, path, self, self)
+                                   : AddSequence(*item.sequence, item.label, itemSlug, trail, path, self);
+            map_.stops[static_cast<std::size_t>(self)].links.push_back({std::string(item.label), item.rect, target});
+        }
+        map_.stops[static_cast<std::size_t>(self)].links.push_back({"EXIT", ExitButton, parent});
+        return self;
+    }
+
+    // Adds the sequence's screens; returns the first one's stop.
+    int AddSequence(const PageSequence& sequence, std::string_view label, const std::string& slug,
+                    const std::vector<int>& trail, std::vector<HitRect> clicks, int menu) {
+        const int first = static_cast<int>(map_.stops.size());
+        const std::size_t count = sequence.screens.size();
+        for (std::size_t i = 0; i < count; ++i) {
+            const PageScreen& screen = sequence.screens[i];
+            const int self = NewStop(Stop::Kind::Screen, slug + "/" + std::to_string(i + 1), screen.title,
+                                     i == 0 ? menu : first + static_cast<int>(i) - 1, trail, clicks);
+            Stop& stop = map_.stops[static_cast<std::size_t>(self)];
+            stop.place = std::string(label) + ", screen " + std::to_string(i + 1) + " of " + std::to_string(count);
+            stop.lines = ReadingOrder(screen.lines);
+            switch (screen.ending) {
+            case ScreenEnding::NextWait: stop.links = {{"NEXT", NextButton, self + 1}}; break;
+            case ScreenEnding::NextMenuWait:
+                stop.links = {{"NEXT", NextButton, self + 1}, {"MENU", MenuButton, menu}};
+                break;
+            case ScreenEnding::ExitWait: stop.links = {{"EXIT", ExitButton, menu}}; break;
+            }
+            clicks.push_back(NextButton);
+        }
+        return first;
+    }
+
+    int NewStop(Stop::Kind kind, const std::string& path, std::string_view title, int previous,
+                const std::vector<int>& trail, const std::vector<HitRect>& clicks) {
+        Stop stop{kind, path, FileName(path), "", title, {}, {}, previous, trail, clicks};
+        map_.stops.push_back(std::move(stop));
+        return static_cast<int>(map_.stops.size()) - 1;
+    }
+
+    MagazineMap map_;
+};
+
+}  // namespace
+
+const MagazineMap& TheMagazineMap() {
+    static const MagazineMap map = MapBuilder().Build();
+    return map;
+}

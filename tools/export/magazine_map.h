@@ -1,0 +1,46 @@
+// The magazine as a reader walks it: the menus, their items and the page
+// sequences they open, and every place a reader can stop, in magazine
+// order. The export reads menus and sequences through here and nowhere
+// else.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/furniture.h"
+#include "app/page_model.h"
+
+// A clickable thing of a stop and where it leads.
+struct StopLink {
+    std::string label;  // as the screen shows it: "NEXT", "RELEASES"
+    HitRect rect;       // its hit rectangle, in mouse coordinates
+    int to;             // index of the stop it leads to; kEnd: the program ends
+};
+inline constexpr int kEnd = -1;
+
+// A menu or one screen of a page sequence.
+struct Stop {
+    enum class Kind { Menu, Screen } kind;
+    std::string path;     // "releases/tracks-1995/3"; the main menu is "main"
+    std::string name;     // the path as a file name: "releases-tracks-1995-3"
+    std::string place;    // "TRACKS 1995, screen 3 of 13" or "RELEASES menu"
+    std::string_view title;          // the title drawn in the header
+    std::vector<PageLine> lines;     // its grid-font text, in reading order
+    std::vector<StopLink> links;     // items first, then the buttons
+    int previous = kEnd;             // the stop a reader saw just before
+    std::vector<int> trail;          // the menus above it, from the main menu
+    std::vector<HitRect> clicks;     // from the main menu, the clicks that reach it
+};
+
+struct MagazineMap {
+    std::string_view issueDate;
+    std::vector<Stop> stops;  // in magazine order; stops[0] is the main menu
+};
+
+// Built from the program's page data.
+const MagazineMap& TheMagazineMap();
+
+// A point inside a hit rectangle: its centre.
+inline int CentreX(const HitRect& rect) { return (rect.x1 + rect.x2 - 1) / 2; }
+inline int CentreY(const HitRect& rect) { return (rect.y1 + rect.y2 - 1) / 2; }

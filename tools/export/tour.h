@@ -1,0 +1,33 @@
+// The tour: one run of the real program, headless, that visits every stop
+// of the magazine map in order and takes its picture there.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "backends/headless/replay.h"
+#include "pc/vga_adapter.h"
+#include "tools/export/magazine_map.h"
+#include "tools/png/png_io.h"
+
+// A picture as the display showed it, and the DAC it was shown with.
+struct ScreenPicture {
+    IndexedImage image;  // 320 x 200, the display's colours as its palette
+    DacTable dac;
+};
+
+struct TourPictures {
+    ScreenPicture title;               // the title picture, faded in
+    std::vector<ScreenPicture> stops;  // one per stop of the map, in its order
+};
+
+// The replay script of the tour: it dismisses the title, snaps every stop
+// (named after the stop) and leaves the magazine with EXIT.
+std::string TourScript(const MagazineMap& map);
+
+// The replay script that brings a fresh run to one stop.
+std::string PathScript(const Stop& stop);
+
+// Runs the tour; throws ExportError when the program does not go where the
+// map says or does not end normally.
+TourPictures RunTour(const MagazineMap& map);
