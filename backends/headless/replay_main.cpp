@@ -3,14 +3,15 @@
 // Runs the magazine headless under a replay script and writes snapshots.
 // The program's console text goes to standard output, the runner's own
 // lines to standard error. Exit status: 0 after a run, 2 for a usage or
-// script error, 1 when a snapshot cannot be written.
+// script error or a script that cannot be read, 1 when a snapshot cannot be
+// written.
 #include <fstream>
 #include <iostream>
-#include <iterator>
 #include <string>
 
 #include "app/magazine.h"
 #include "backends/headless/replay.h"
+#include "tools/common/input_file.h"
 #include "tools/png/png_io.h"
 
 namespace {
@@ -45,17 +46,6 @@ bool ParseArguments(int argc, char** argv, Arguments& args) {
     return haveScript;
 }
 
-bool ReadScript(const std::string& path, std::string& text) {
-    if (path == "-") {
-        text.assign(std::istreambuf_iterator<char>(std::cin), {});
-        return true;
-    }
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    text.assign(std::istreambuf_iterator<char>(in), {});
-    return true;
-}
-
 void WriteBytes(const std::string& path, const std::uint8_t* data, std::size_t size) {
     std::ofstream out(path, std::ios::binary);
     out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
@@ -70,12 +60,14 @@ int main(int argc, char** argv) {
         std::cerr << "usage: newsmag-replay [--out DIR] [--raw] [--no-mouse] SCRIPT\n";
         return kUsageError;
     }
-    std::string text;
-    if (!ReadScript(args.script, text)) {
-        std::cerr << "newsmag-replay: cannot read " << args.script << '\n';
+    const InputFile input = ReadInputFile(args.script, kTextInputLimit);
+    if (!input.error.empty()) {
+        std::cerr << "newsmag-replay: cannot read "
+                  << (args.script == "-" ? "standard input" : args.script) << ": " << input.error
+                  << '\n';
         return kUsageError;
     }
-    const ParsedScript script = ParseScript(text, args.script);
+    const ParsedScript script = ParseScript(input.text, args.script);
     if (!script.error.empty()) {
         std::cerr << script.error << '\n';
         return kUsageError;

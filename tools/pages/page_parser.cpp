@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cstdio>
 
+#include "tools/common/quoted_text.h"
 #include "tools/pages/main_menu_slots.h"
 
 namespace {
@@ -61,9 +62,7 @@ void Report(ParseState& state, std::string message) {
     Report(state, state.lineNumber, std::move(message));
 }
 
-std::string Quoted(std::string_view field) {
-    return "'" + std::string(field) + "'";
-}
+std::string Quoted(std::string_view field) { return QuotedText(field); }
 
 SourceScreen* OpenScreen(ParseState& state) {
     return state.screenOpen ? &state.sequence->screens.back() : nullptr;
