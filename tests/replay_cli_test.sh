@@ -28,4 +28,30 @@ grep -qx "ended 1 frame 0" "$dir/err" || fail "no-mouse end line"
 printf 'snap x\n' | "$replay" --out "$dir/missing/deeper" - > /dev/null 2> "$dir/err"
 [ $? -eq 1 ] || fail "unwritable snapshot: status not 1"
 grep -q "newsmag-replay: .*missing/deeper/x.png" "$dir/err" || fail "unwritable snapshot message: $(cat "$dir/err")"
+
+# Scripts that cannot be read: one line and status 2, nothing run.
+mkdir "$dir/folder"
+unreadable() {
+    local expected="$1" command="$2"
+    eval "$command" > "$dir/out" 2> "$dir/err"
+    local status=$?
+    [ $status -eq 2 ] || fail "$command: status $status, not 2"
+    [ "$(cat "$dir/err")" = "newsmag-replay: cannot read $expected" ] || fail "$command: $(cat "$dir/err")"
+    [ ! -s "$dir/out" ] || fail "$command: the program ran"
+}
+unreadable "$dir/folder: Is a directory" '"$replay" "$dir/folder"'
+unreadable "$dir/missing: No such file or directory" '"$replay" "$dir/missing"'
+unreadable "/proc/self/mem: Input/output error" '"$replay" /proc/self/mem'
+unreadable "/dev/zero: it is larger than 4 MiB, the limit" '"$replay" /dev/zero'
+unreadable "standard input: it is closed" '"$replay" - <&-'
+unreadable "standard input: Is a directory" '"$replay" - < "$dir/folder"'
+
+# Offending text comes back quoted, escaped and cut: no control byte and no
+# flood reaches the terminal.
+printf 'snap \033]0;title\007\n' | "$replay" --out "$dir" - 2> "$dir/err"
+[ $? -eq 2 ] || fail "control bytes: status not 2"
+[ "$(cat "$dir/err")" = "-:1: bad snapshot name '\\x1b]0;title\\x07' (letters, digits, '_', '-', '.')" ] ||
+    fail "control bytes: $(od -c "$dir/err" | head -3)"
+{ printf 'key '; head -c 10000000 /dev/zero | tr '\0' x; echo; } | "$replay" - 2> "$dir/err"
+[ "$(stat -c %s "$dir/err")" -lt 200 ] || fail "a long word is echoed whole"
 echo "replay CLI: all checks passed"

@@ -75,8 +75,11 @@ private:
     }
 
     void Snap(const std::string& name) {
-        result_.snapshots.push_back(TakeSnapshot(machine_, name));
-        if (options_.onSnapshot) options_.onSnapshot(result_.snapshots.back());
+        if (options_.onSnapshot) {
+            options_.onSnapshot(TakeSnapshot(machine_, name));
+        } else {
+            result_.snapshots.push_back(TakeSnapshot(machine_, name));
+        }
     }
 
     const std::vector<ScriptCommand>& commands_;

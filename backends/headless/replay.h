@@ -22,7 +22,7 @@ struct ReplayResult {
     bool ended = false;  // false: the script ran out while the program ran
     int exitCode = 0;
     long frames = 0;
-    std::vector<Snapshot> snapshots;
+    std::vector<Snapshot> snapshots;  // only without ReplayOptions::onSnapshot
     std::string console;  // what the program wrote to its text console
     int speakerOffCount = 0;
     bool pointerVisible = false;
@@ -31,7 +31,9 @@ struct ReplayResult {
 struct ReplayOptions {
     bool mousePresent = true;
     bool echoConsole = false;  // copy console text to standard output
-    // Called for each snapshot as it is taken (the runner writes files).
+    // Called for each snapshot as it is taken (the runner writes files);
+    // the snapshot is then dropped, so that memory stays the same however
+    // many a script takes. Without it, the snapshots are kept in the result.
     std::function<void(const Snapshot&)> onSnapshot;
 };
 

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "pc/mouse_driver.h"
+#include "tools/common/quoted_text.h"
 
 namespace {
 
@@ -65,7 +66,7 @@ std::optional<Keystroke> ParseKey(std::string_view word) {
     for (const NamedKey& named : kNamedKeys) {
         if (named.name == word) return named.key;
     }
-    if (auto code = ParseNumber(word); code && *code >= 1 && *code <= 255) {
+    if (auto code = ParseNumber(word); code && *code >= 0 && *code <= 255) {
         return Keystroke{static_cast<std::uint8_t>(*code), 0};
     }
     return std::nullopt;
@@ -98,8 +99,8 @@ std::string ParseCommand(const std::vector<std::string_view>& words, int line,
         if (words.size() != 3) return std::string(verb) + " needs X and Y";
         auto x = ParseNumber(words[1]);
         auto y = ParseNumber(words[2]);
-        if (!x || *x < 0 || *x > kMouseMaxX) return "bad x '" + std::string(words[1]) + "' (0..639)";
-        if (!y || *y < 0 || *y > kMouseMaxY) return "bad y '" + std::string(words[2]) + "' (0..199)";
+        if (!x || *x < 0 || *x > kMouseMaxX) return "bad x " + QuotedText(words[1]) + " (0..639)";
+        if (!y || *y < 0 || *y > kMouseMaxY) return "bad y " + QuotedText(words[2]) + " (0..199)";
         out.push_back({kind, line, {}, *x, *y, kLeftButton, {}});
         return {};
     };
@@ -109,7 +110,12 @@ std::string ParseCommand(const std::vector<std::string_view>& words, int line,
         ScriptCommand command{ScriptCommand::Kind::Keys, line, {}, 0, 0, 0, {}};
         for (std::size_t i = 1; i < words.size(); ++i) {
             auto key = ParseKey(words[i]);
-            if (!key) return "unknown key '" + std::string(words[i]) + "'";
+            if (!key) return "unknown key " + QuotedText(words[i]);
+            // Code 0 alone is what Ctrl+Break leaves in the key buffer, not
+            // a key; the same rule holds however it is spelt.
+            if (key->ascii == 0 && key->scan == 0) {
+                return "key code 0 is no keystroke (for Ctrl+Break use 'break')";
+            }
             command.keys.push_back(*key);
         }
         out.push_back(command);
@@ -136,12 +142,12 @@ std::string ParseCommand(const std::vector<std::string_view>& words, int line,
     if (verb == "snap") {
         if (words.size() != 2) return "snap needs one NAME";
         if (!IsPlainName(words[1])) {
-            return "bad snapshot name '" + std::string(words[1]) + "' (letters, digits, '_', '-', '.')";
+            return "bad snapshot name " + QuotedText(words[1]) + " (letters, digits, '_', '-', '.')";
         }
         out.push_back({ScriptCommand::Kind::Snap, line, {}, 0, 0, 0, std::string(words[1])});
         return {};
     }
-    return "unknown command '" + std::string(verb) + "'";
+    return "unknown command " + QuotedText(verb);
 }
 
 }  // namespace

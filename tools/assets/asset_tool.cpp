@@ -1,7 +1,5 @@
 #include "asset_tool.h"
 
-#include <cstdio>
-#include <fstream>
 #include <map>
 #include <stdexcept>
 
@@ -9,6 +7,8 @@
 #include "palette_text.h"
 #include "resource_source.h"
 #include "title_picture.h"
+#include "tools/common/output_file.h"
+#include "tools/common/quoted_text.h"
 
 namespace {
 
@@ -30,7 +30,7 @@ Options ParseOptions(const std::vector<std::string>& arguments, std::ostream& er
     for (std::size_t i = 0; i < arguments.size();) {
         const auto option = kOptions.find(arguments[i]);
         if (option == kOptions.end()) {
-            errors << "newsmag-assets: unknown argument '" << arguments[i] << "'\n";
+            errors << "newsmag-assets: unknown argument " << QuotedText(arguments[i]) << "\n";
             return {};
         }
         if (options.count(option->first) != 0 ||
@@ -63,25 +63,6 @@ std::vector<NamedResource> ConvertAll(const Options& options) {
     };
 }
 
-// Writes through a temporary file so that a failed write leaves no
-// half-written output behind.
-void WriteWholeFile(const std::string& path, const std::string& text) {
-    const std::string temporary = path + ".tmp";
-    {
-        std::ofstream file(temporary, std::ios::binary | std::ios::trunc);
-        file << text;
-        file.close();
-        if (!file) {
-            std::remove(temporary.c_str());
-            throw std::runtime_error(path + ": cannot write the file");
-        }
-    }
-    if (std::rename(temporary.c_str(), path.c_str()) != 0) {
-        std::remove(temporary.c_str());
-        throw std::runtime_error(path + ": cannot write the file");
-    }
-}
-
 }  // namespace
 
 int RunAssetTool(const std::vector<std::string>& arguments, std::ostream& errors) {
@@ -90,11 +71,16 @@ int RunAssetTool(const std::vector<std::string>& arguments, std::ostream& errors
         errors << kUsage;
         return kAssetToolUsageError;
     }
+    std::string source;
     try {
-        const std::string source = GenerateResourceSource(ConvertAll(options));
-        WriteWholeFile(options.at("--output")[0], source);
+        source = GenerateResourceSource(ConvertAll(options));
     } catch (const std::runtime_error& error) {
         errors << error.what() << "\n";
+        return kAssetToolInputError;
+    }
+    const std::string& output = options.at("--output")[0];
+    if (const std::string error = WriteOutputFile(output, source); !error.empty()) {
+        errors << output << ": " << error << "\n";
         return kAssetToolInputError;
     }
     return 0;

@@ -6,6 +6,7 @@
 #include "asset_error.h"
 #include "png_io.h"
 #include "text_lines.h"
+#include "tools/common/quoted_text.h"
 
 namespace {
 
@@ -14,7 +15,7 @@ constexpr int kLastCode = 93;
 constexpr std::size_t kHeaderBytes = 20;
 constexpr char kHeaderText[] = "NEWSMAG FONT";
 
-std::string Quoted(char c) { return std::string("'") + c + "'"; }
+std::string Quoted(char c) { return QuotedText(std::string_view(&c, 1)); }
 
 struct LineReader {
     const std::string& path;
@@ -26,7 +27,7 @@ struct LineReader {
 
     void ExpectValues(std::size_t count) const {
         if (line.words.size() != count + 1) {
-            Fail("'" + line.words[0] + "' takes " + std::to_string(count) +
+            Fail(QuotedText(line.words[0]) + " takes " + std::to_string(count) +
                  (count == 1 ? " value" : " values"));
         }
     }
@@ -34,7 +35,7 @@ struct LineReader {
     int Number(std::size_t word, int low, int high) const {
         const int value = ParseNumber(line.words[word], high);
         if (value < low) {
-            Fail("'" + line.words[word] + "' is not a number from " + std::to_string(low) +
+            Fail(QuotedText(line.words[word]) + " is not a number from " + std::to_string(low) +
                  " to " + std::to_string(high));
         }
         return value;
@@ -51,7 +52,7 @@ void ReadAllowedPixels(const LineReader& reader, FontDescription& font) {
         const int low = ParseNumber(word.substr(0, dash), 255);
         const int high = dash == std::string::npos ? low : ParseNumber(word.substr(dash + 1), 255);
         if (low < 0 || high < low) {
-            reader.Fail("'" + word + "' is not a pixel value or a range LOW-HIGH of 0..255");
+            reader.Fail(QuotedText(word) + " is not a pixel value or a range LOW-HIGH of 0..255");
         }
         for (int value = low; value <= high; ++value) {
             font.allowedPixels[value] = true;
@@ -83,13 +84,17 @@ void ReadCharacters(const LineReader& reader, FontDescription& font) {
 }  // namespace
 
 FontDescription ReadFontDescription(const std::string& path) {
+    return FontDescriptionFromText(path, ReadTextFile(path));
+}
+
+FontDescription FontDescriptionFromText(const std::string& path, std::string_view text) {
     FontDescription font;
     std::map<std::string, int> seenOnLine;
-    for (const TextLine& line : ReadTextLines(path)) {
+    for (const TextLine& line : SplitTextLines(text)) {
         const LineReader reader{path, line};
         const std::string& key = line.words[0];
         if (seenOnLine.count(key) != 0) {
-            reader.Fail("'" + key + "' is already given on line " +
+            reader.Fail(QuotedText(key) + " is already given on line " +
                         std::to_string(seenOnLine[key]));
         }
         if (key == "glyph-size") {
@@ -104,8 +109,8 @@ FontDescription ReadFontDescription(const std::string& path) {
         } else if (key == "characters") {
             ReadCharacters(reader, font);
         } else {
-            reader.Fail("unknown setting '" + key +
-                        "' (expected glyph-size, columns, pixels or characters)");
+            reader.Fail("unknown setting " + QuotedText(key) +
+                        " (expected glyph-size, columns, pixels or characters)");
         }
         seenOnLine[key] = line.number;
     }
@@ -129,17 +134,18 @@ int SheetHeight(const FontDescription& font) {
 std::vector<std::uint8_t> ConvertFont(const std::string& descriptionPath,
                                       const std::string& sheetPath) {
     const FontDescription font = ReadFontDescription(descriptionPath);
-    const IndexedImage sheet = ReadIndexedPng(sheetPath);
-    if (sheet.width != SheetWidth(font) || sheet.height != SheetHeight(font)) {
-        throw AssetError(sheetPath + ": sheet is " + std::to_string(sheet.width) + " x " +
-                         std::to_string(sheet.height) + " pixels, expected " +
-                         std::to_string(SheetWidth(font)) + " x " +
-                         std::to_string(SheetHeight(font)) + " (" +
-                         std::to_string(font.characters.size()) + " glyphs of " +
-                         std::to_string(font.glyphWidth) + " x " +
-                         std::to_string(font.glyphHeight) + " in rows of " +
-                         std::to_string(font.columns) + ")");
-    }
+    const IndexedImage sheet = ReadIndexedPng(sheetPath, [&](int width, int height) {
+        if (width != SheetWidth(font) || height != SheetHeight(font)) {
+            throw AssetError(sheetPath + ": sheet is " + std::to_string(width) + " x " +
+                             std::to_string(height) + " pixels, expected " +
+                             std::to_string(SheetWidth(font)) + " x " +
+                             std::to_string(SheetHeight(font)) + " (" +
+                             std::to_string(font.characters.size()) + " glyphs of " +
+                             std::to_string(font.glyphWidth) + " x " +
+                             std::to_string(font.glyphHeight) + " in rows of " +
+                             std::to_string(font.columns) + ")");
+        }
+    });
 
     std::vector<std::uint8_t> resource(kHeaderBytes, 0);
     std::copy(std::begin(kHeaderText), std::end(kHeaderText) - 1, resource.begin());

@@ -15,6 +15,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 struct FontDescription {
@@ -28,6 +29,8 @@ struct FontDescription {
 
 // Throws AssetError naming the file and line.
 FontDescription ReadFontDescription(const std::string& path);
+// The same for the text of a description; path names it in messages.
+FontDescription FontDescriptionFromText(const std::string& path, std::string_view text);
 
 int SheetWidth(const FontDescription& font);
 int SheetHeight(const FontDescription& font);

@@ -4,11 +4,16 @@
 
 #include "asset_error.h"
 #include "text_lines.h"
+#include "tools/common/quoted_text.h"
 
 std::vector<std::uint8_t> ConvertPaletteText(const std::string& path) {
+    return PaletteFromText(path, ReadTextFile(path));
+}
+
+std::vector<std::uint8_t> PaletteFromText(const std::string& path, std::string_view text) {
     std::vector<std::uint8_t> palette(kPaletteBytes, 0);
     std::array<int, kPaletteEntries> definedOnLine{};
-    for (const TextLine& line : ReadTextLines(path)) {
+    for (const TextLine& line : SplitTextLines(text)) {
         const auto fail = [&](const std::string& problem) {
             throw AssetError(LineMessage(path, line.number, problem));
         };
@@ -18,7 +23,7 @@ std::vector<std::uint8_t> ConvertPaletteText(const std::string& path) {
         }
         const int index = ParseNumber(line.words[0], kPaletteEntries - 1);
         if (index < 0) {
-            fail("index '" + line.words[0] + "' is not a number from 0 to 255");
+            fail("index " + QuotedText(line.words[0]) + " is not a number from 0 to 255");
         }
         if (definedOnLine[index] != 0) {
             fail("index " + std::to_string(index) + " is already defined on line " +
@@ -29,7 +34,7 @@ std::vector<std::uint8_t> ConvertPaletteText(const std::string& path) {
             const std::string& word = line.words[1 + component];
             const int value = ParseNumber(word, 63);
             if (value < 0) {
-                fail("colour component '" + word + "' is not a number from 0 to 63");
+                fail("colour component " + QuotedText(word) + " is not a number from 0 to 63");
             }
             palette[3 * index + component] = static_cast<std::uint8_t>(value);
         }

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 inline constexpr std::size_t kPaletteEntries = 256;
@@ -11,3 +12,5 @@ inline constexpr std::size_t kPaletteBytes = 3 * kPaletteEntries;
 
 // The 768-byte palette resource; throws AssetError.
 std::vector<std::uint8_t> ConvertPaletteText(const std::string& path);
+// The same for the text of a palette; path names it in messages.
+std::vector<std::uint8_t> PaletteFromText(const std::string& path, std::string_view text);

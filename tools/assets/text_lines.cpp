@@ -1,19 +1,25 @@
 #include "text_lines.h"
 
-#include <fstream>
 #include <sstream>
 
 #include "asset_error.h"
+#include "tools/common/input_file.h"
 
-std::vector<TextLine> ReadTextLines(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
-        throw AssetError(path + ": cannot open the file");
+std::string ReadTextFile(const std::string& path) {
+    InputFile input = ReadInputFile(path, kTextInputLimit);
+    if (!input.error.empty()) {
+        throw AssetError(path + (input.opened ? ": cannot read the file: " : ": cannot open the file: ") +
+                         input.error);
     }
+    return std::move(input.text);
+}
+
+std::vector<TextLine> SplitTextLines(std::string_view text) {
     std::vector<TextLine> lines;
-    std::string text;
-    for (int number = 1; std::getline(file, text); ++number) {
-        std::istringstream stream(text);
+    std::istringstream file{std::string(text)};
+    std::string lineText;
+    for (int number = 1; std::getline(file, lineText); ++number) {
+        std::istringstream stream(lineText);
         TextLine line{number, {}};
         std::string word;
         while (stream >> word && word.front() != '#') {
@@ -22,9 +28,6 @@ std::vector<TextLine> ReadTextLines(const std::string& path) {
         if (!line.words.empty()) {
             lines.push_back(std::move(line));
         }
-    }
-    if (file.bad()) {
-        throw AssetError(path + ": cannot read the file");
     }
     return lines;
 }

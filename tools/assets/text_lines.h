@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 struct TextLine {
@@ -10,9 +11,12 @@ struct TextLine {
     std::vector<std::string> words;
 };
 
-// The lines of the file that hold words; throws AssetError when the file
-// cannot be read.
-std::vector<TextLine> ReadTextLines(const std::string& path);
+// The whole text of a file; throws AssetError naming it when it cannot be
+// read or is over the size limit.
+std::string ReadTextFile(const std::string& path);
+
+// The lines of a text that hold words.
+std::vector<TextLine> SplitTextLines(std::string_view text);
 
 // A decimal number of at most three digits in 0..limit, or -1.
 int ParseNumber(const std::string& word, int limit);

@@ -15,13 +15,14 @@ void AppendWord(std::vector<std::uint8_t>& bytes, int value) {
 }  // namespace
 
 TitleResources ConvertTitlePicture(const std::string& path) {
-    const IndexedImage image = ReadIndexedPng(path);
-    if (image.width != kTitleWidth || image.height != kTitleHeight) {
-        throw AssetError(path + ": picture is " + std::to_string(image.width) + " x " +
-                         std::to_string(image.height) + " pixels, expected " +
-                         std::to_string(kTitleWidth) + " x " +
-                         std::to_string(kTitleHeight));
-    }
+    const IndexedImage image = ReadIndexedPng(path, [&path](int width, int height) {
+        if (width != kTitleWidth || height != kTitleHeight) {
+            throw AssetError(path + ": picture is " + std::to_string(width) + " x " +
+                             std::to_string(height) + " pixels, expected " +
+                             std::to_string(kTitleWidth) + " x " +
+                             std::to_string(kTitleHeight));
+        }
+    });
     TitleResources result;
     result.picture.reserve(kTitleBlockBytes);
     AppendWord(result.picture, kTitleWidth - 1);

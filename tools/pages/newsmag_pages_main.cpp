@@ -1,42 +1,17 @@
 // newsmag-pages OUTPUT.cpp FILE.txt...: checks the page files and, when none
 // has a problem, writes the C++ source of the page sequences. Every problem
-// goes to standard error as FILE:LINE: what is wrong; then nothing is
-// written and the exit code is 1.
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
-#include <filesystem>
-#include <fstream>
+// goes to standard error as FILE:LINE: what is wrong (or FILE: why it
+// cannot be read or written); then nothing is written and the exit code
+// is 1. A wrong command line gives the usage and exit code 2.
 #include <iostream>
-#include <sstream>
 
+#include "tools/common/input_file.h"
+#include "tools/common/output_file.h"
 #include "tools/pages/page_compiler.h"
 
 namespace {
 
 constexpr const char* kProgram = "newsmag-pages";
-
-bool ReadFile(const char* path, std::string& text) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    std::ostringstream content;
-    content << in.rdbuf();
-    text = content.str();
-    return !in.bad();
-}
-
-// Written beside the output and renamed over it, so that a build stopped
-// half-way never leaves a truncated source behind.
-bool WriteFile(const std::string& path, const std::string& text) {
-    const std::string temporary = path + ".tmp";
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        if (!(out << text) || !out.flush()) return false;
-    }
-    std::error_code error;
-    std::filesystem::rename(temporary, path, error);
-    return !error;
-}
 
 }  // namespace
 
@@ -48,12 +23,12 @@ int main(int argc, char** argv) {
     std::vector<PageFile> files;
     bool readable = true;
     for (int i = 2; i < argc; ++i) {
-        PageFile file{argv[i], {}};
-        if (!ReadFile(argv[i], file.text)) {
-            std::cerr << argv[i] << ": cannot read: " << std::strerror(errno) << "\n";
+        InputFile input = ReadInputFile(argv[i], kTextInputLimit);
+        if (!input.error.empty()) {
+            std::cerr << argv[i] << ": cannot read: " << input.error << "\n";
             readable = false;
         }
-        files.push_back(std::move(file));
+        files.push_back({argv[i], std::move(input.text)});
     }
     if (!readable) return 1;
 
@@ -64,9 +39,8 @@ int main(int argc, char** argv) {
         std::cerr << FormatProblem(problem) << "\n";
     }
     if (!code) return 1;
-    if (!WriteFile(argv[1], *code)) {
-        std::cerr << kProgram << ": cannot write " << argv[1] << ": " << std::strerror(errno)
-                  << "\n";
+    if (const std::string error = WriteOutputFile(argv[1], *code); !error.empty()) {
+        std::cerr << argv[1] << ": " << error << "\n";
         return 1;
     }
     return 0;

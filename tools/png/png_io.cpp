@@ -5,7 +5,11 @@
 #include <algorithm>
 #include <csetjmp>
 #include <cstdio>
+#include <cstring>
 #include <memory>
+#include <new>
+
+#include "tools/common/input_file.h"
 
 namespace {
 
@@ -54,12 +58,27 @@ const char* ColourTypeName(int colourType) {
     }
 }
 
+// A PNG file read whole, handed to libpng piece by piece.
+struct MemorySource {
+    std::string_view bytes;
+    std::size_t offset = 0;
+};
+
+void ReadFromMemory(png_structp png, png_bytep out, png_size_t count) {
+    auto* source = static_cast<MemorySource*>(png_get_io_ptr(png));
+    if (source->bytes.size() - source->offset < count) {
+        png_error(png, "the file ends too early");
+    }
+    std::memcpy(out, source->bytes.data() + source->offset, count);
+    source->offset += count;
+}
+
 // Reads the header; returns false on a libpng error (message in error).
-bool ReadHeader(png_structp png, png_infop info, std::FILE* file) {
+bool ReadHeader(png_structp png, png_infop info, MemorySource* source) {
     if (setjmp(png_jmpbuf(png))) {
         return false;
     }
-    png_init_io(png, file);
+    png_set_read_fn(png, source, ReadFromMemory);
     png_read_info(png, info);
     return true;
 }
@@ -142,8 +161,18 @@ void CheckSize(const std::string& path, int width, int height) {
 
 }  // namespace
 
-IndexedImage ReadIndexedPng(const std::string& path) {
-    FileHandle file = OpenFile(path, "rb");
+IndexedImage ReadIndexedPng(const std::string& path, const PngSizeCheck& check) {
+    const InputFile input = ReadInputFile(path, kPngFileLimit);
+    if (!input.error.empty()) {
+        throw PngError(path + (input.opened ? ": cannot read the file: " : ": cannot open the file: ") +
+                       input.error);
+    }
+    return DecodeIndexedPng(path, input.text, check);
+}
+
+IndexedImage DecodeIndexedPng(const std::string& path, std::string_view bytes,
+                              const PngSizeCheck& check) {
+    MemorySource source{bytes};
     std::string error;
     ReadStructs structs;
     structs.png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &error, OnPngError,
@@ -152,7 +181,7 @@ IndexedImage ReadIndexedPng(const std::string& path) {
     if (structs.info == nullptr) {
         throw PngError(path + ": out of memory");
     }
-    if (!ReadHeader(structs.png, structs.info, file.get())) {
+    if (!ReadHeader(structs.png, structs.info, &source)) {
         throw PngError(path + ": " + error);
     }
     const int colourType = png_get_color_type(structs.png, structs.info);
@@ -167,6 +196,13 @@ IndexedImage ReadIndexedPng(const std::string& path) {
     IndexedImage image;
     image.width = static_cast<int>(png_get_image_width(structs.png, structs.info));
     image.height = static_cast<int>(png_get_image_height(structs.png, structs.info));
+    // Before a byte is allocated for the pixels: the header may claim any size.
+    if (check) check(image.width, image.height);
+    if (static_cast<std::uint64_t>(image.width) * static_cast<std::uint64_t>(image.height) >
+        kMaxPngPixels) {
+        throw PngError(path + ": picture of " + std::to_string(image.width) + " x " +
+                       std::to_string(image.height) + " pixels is too large");
+    }
     png_colorp palette = nullptr;
     int paletteSize = 0;
     if (png_get_PLTE(structs.png, structs.info, &palette, &paletteSize) != 0) {
@@ -175,8 +211,15 @@ IndexedImage ReadIndexedPng(const std::string& path) {
         }
     }
     const auto width = static_cast<std::size_t>(image.width);
-    image.pixels.resize(width * static_cast<std::size_t>(image.height));
-    std::vector<png_bytep> rows(static_cast<std::size_t>(image.height));
+    std::vector<png_bytep> rows;
+    try {
+        image.pixels.resize(width * static_cast<std::size_t>(image.height));
+        rows.resize(static_cast<std::size_t>(image.height));
+    } catch (const std::bad_alloc&) {
+        throw PngError(path + ": not enough memory for a picture of " +
+                       std::to_string(image.width) + " x " + std::to_string(image.height) +
+                       " pixels");
+    }
     for (std::size_t y = 0; y < rows.size(); ++y) {
         rows[y] = image.pixels.data() + y * width;
     }

@@ -5,8 +5,10 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // One byte per pixel, row by row from the top; the palette as the file
@@ -22,9 +24,21 @@ struct PngError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+// Limits that keep a hostile file from taking all the memory.
+inline constexpr std::size_t kPngFileLimit = 16u << 20;
+inline constexpr std::uint64_t kMaxPngPixels = 1u << 26;
+
+// Called with the header's size before any pixel is decoded; throws to
+// refuse a size the caller cannot use.
+using PngSizeCheck = std::function<void(int width, int height)>;
+
 // Accepts palette PNGs of any bit depth (expanded to one byte per pixel);
-// refuses every other colour type.
-IndexedImage ReadIndexedPng(const std::string& path);
+// refuses every other colour type, files over kPngFileLimit bytes and
+// pictures of more than kMaxPngPixels.
+IndexedImage ReadIndexedPng(const std::string& path, const PngSizeCheck& check = {});
+// The same for the bytes of a PNG file; path names them in messages.
+IndexedImage DecodeIndexedPng(const std::string& path, std::string_view bytes,
+                              const PngSizeCheck& check = {});
 void WriteIndexedPng(const std::string& path, const IndexedImage& image);
 // A picture of palette indexes as the display shows it: each pixel keeps its
 // index and the palette takes the colour (from rgb, three bytes a pixel)

@@ -1,0 +1,240 @@
+// How the runner and the build tools treat the files they are given:
+// inputs that are no files or far too large, outputs that are no regular
+// files, PNG headers that claim huge pictures, and offending text quoted in
+// messages.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <zlib.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "asset_error.h"
+#include "asset_tool.h"
+#include "font_sheet.h"
+#include "png_io.h"
+#include "tests/test_support.h"
+#include "title_picture.h"
+#include "tools/common/input_file.h"
+#include "tools/common/output_file.h"
+#include "tools/common/quoted_text.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class Scratch {
+public:
+    Scratch() {
+        std::string name = (fs::temp_directory_path() / "newsmag_files_XXXXXX").string();
+        path_ = mkdtemp(name.data());
+    }
+    ~Scratch() { fs::remove_all(path_); }
+    Scratch(const Scratch&) = delete;
+    Scratch& operator=(const Scratch&) = delete;
+
+    std::string operator/(const std::string& name) const { return (path_ / name).string(); }
+    // The names in the folder, to see that nothing was left behind.
+    std::vector<std::string> Names() const {
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(path_)) names.push_back(entry.path().filename());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+
+private:
+    fs::path path_;
+};
+
+void WriteText(const std::string& path, const std::string& text) {
+    std::ofstream(path, std::ios::binary) << text;
+}
+
+std::string ReadText(const std::string& path) {
+    std::ostringstream text;
+    text << std::ifstream(path, std::ios::binary).rdbuf();
+    return text.str();
+}
+
+std::string Repeated(const std::string& text, int times) {
+    std::string repeated;
+    for (int i = 0; i < times; ++i) repeated += text;
+    return repeated;
+}
+
+// Cut after 40 characters of what is shown, escapes counted as shown.
+TEST(QuotedText, EscapesControlBytesAndCutsLongText) {
+    const struct {
+        std::string text;
+        std::string quoted;
+    } cases[] = {
+        {"abc", "'abc'"},
+        {"10\r", "'10\\r'"},
+        {"\x1b]0;title\x07", "'\\x1b]0;title\\x07'"},
+        {std::string("a\0b", 3), "'a\\x00b'"},
+        {"tab\there\n", "'tab\\there\\n'"},
+        {"back\\slash", "'back\\\\slash'"},
+        {"\xc3\xa9\x7f", "'\\xc3\\xa9\\x7f'"},
+        {std::string(40, 'x'), "'" + std::string(40, 'x') + "'"},
+        {std::string(10'000'000, 'x'), "'" + std::string(40, 'x') + "'..."},
+        {std::string(11, '\0'), "'" + Repeated("\\x00", 10) + "'..."},
+    };
+    for (const auto& c : cases) EXPECT_EQ(QuotedText(c.text), c.quoted) << c.quoted;
+}
+
+TEST(InputFile, ReadsAFileWholeAndRefusesWhatIsNone) {
+    Scratch dir;
+    WriteText(dir / "ten", "0123456789");
+    fs::create_directory(dir / "folder");
+    const struct {
+        std::string path;
+        std::size_t limit;
+        std::string error;
+        bool opened;
+    } cases[] = {
+        {dir / "ten", 10, "", true},
+        {dir / "ten", 9, "it is larger than 9 bytes, the limit", true},
+        {dir / "missing", 10, "No such file or directory", false},
+        {dir / "folder", 10, "Is a directory", true},
+        {"/dev/zero", 1u << 20, "it is larger than 1 MiB, the limit", true},
+        {"/proc/self/mem", 10, "Input/output error", true},
+    };
+    for (const auto& c : cases) {
+        const InputFile input = ReadInputFile(c.path, c.limit);
+        EXPECT_EQ(input.error, c.error) << c.path;
+        EXPECT_EQ(input.opened, c.opened) << c.path;
+        EXPECT_EQ(input.text, c.error.empty() ? "0123456789" : "") << c.path;
+    }
+}
+
+TEST(OutputFile, ReplacesARegularFileKeepingItsModeAndLeavesNothingElse) {
+    Scratch dir;
+    const std::string out = dir / "out.cpp";
+    ASSERT_EQ(WriteOutputFile(out, "first\n"), "");
+    const mode_t mask = umask(0);
+    umask(mask);
+    EXPECT_EQ(fs::status(out).permissions(), static_cast<fs::perms>(0666 & ~mask));
+
+    fs::permissions(out, static_cast<fs::perms>(0640));
+    ASSERT_EQ(WriteOutputFile(out, "second\n"), "");
+    EXPECT_EQ(ReadText(out), "second\n");
+    EXPECT_EQ(fs::status(out).permissions(), static_cast<fs::perms>(0640));
+    EXPECT_EQ(dir.Names(), std::vector<std::string>{"out.cpp"});
+}
+
+TEST(OutputFile, RefusesWhatIsNoRegularFileAndLeavesItAlone) {
+    Scratch dir;
+    fs::create_directory(dir / "folder");
+    ASSERT_EQ(mkfifo((dir / "fifo").c_str(), 0600), 0);
+    WriteText(dir / "target", "kept\n");
+    fs::create_symlink(dir / "target", dir / "link");
+    const std::vector<std::string> before = dir.Names();
+
+    const struct {
+        std::string path;
+        std::string error;
+    } cases[] = {
+        {dir / "folder", "cannot write the file: it exists and is not a regular file"},
+        {dir / "fifo", "cannot write the file: it exists and is not a regular file"},
+        {dir / "link", "cannot write the file: it exists and is not a regular file"},
+        {dir / "missing/out.cpp", "cannot write the file: No such file or directory"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(WriteOutputFile(c.path, "text\n"), c.error) << c.path;
+    EXPECT_EQ(dir.Names(), before);
+    EXPECT_TRUE(fs::is_empty(dir / "folder"));
+    EXPECT_EQ(fs::status(dir / "fifo").type(), fs::file_type::fifo);
+    EXPECT_TRUE(fs::is_symlink(dir / "link"));
+    EXPECT_EQ(ReadText(dir / "target"), "kept\n");
+}
+
+// A valid indexed PNG of 1 x 1 whose header then claims width x height,
+// with the header's checksum made right again: a file of a few dozen bytes
+// that asks for any amount of memory.
+std::string PngClaiming(const Scratch& dir, std::uint32_t width, std::uint32_t height) {
+    WriteIndexedPng(dir / "small.png", {1, 1, {0}, {{1, 2, 3}}});
+    std::string bytes = ReadText(dir / "small.png");
+    // Signature (8), IHDR length (4), "IHDR" (4), width, height, ..., CRC.
+    for (int i = 0; i < 4; ++i) {
+        bytes[16 + i] = static_cast<char>(width >> (24 - 8 * i));
+        bytes[20 + i] = static_cast<char>(height >> (24 - 8 * i));
+    }
+    const auto* chunk = reinterpret_cast<const Bytef*>(bytes.data() + 12);
+    const uLong crc = crc32(0, chunk, 4 + 13);
+    for (int i = 0; i < 4; ++i) bytes[29 + i] = static_cast<char>(crc >> (24 - 8 * i));
+    return bytes;
+}
+
+TEST(PngHeaderSize, IsCheckedBeforeThePixelsAreAllocated) {
+    Scratch dir;
+    WriteText(dir / "font.txt", "glyph-size 2 3\ncolumns 2\npixels 0-7\ncharacters ABC\n");
+    for (const std::uint32_t size : {30'000u, 1'000'000u}) {
+        const std::string claimed = std::to_string(size) + " x " + std::to_string(size);
+        WriteText(dir / "huge.png", PngClaiming(dir, size, size));
+        try {
+            ConvertTitlePicture(dir / "huge.png");
+            ADD_FAILURE() << "title of " << claimed << " was accepted";
+        } catch (const AssetError& error) {
+            EXPECT_EQ(error.what(), dir / "huge.png" + ": picture is " + claimed +
+                                        " pixels, expected 164 x 200");
+        }
+        try {
+            ConvertFont(dir / "font.txt", dir / "huge.png");
+            ADD_FAILURE() << "font sheet of " << claimed << " was accepted";
+        } catch (const AssetError& error) {
+            EXPECT_EQ(error.what(), dir / "huge.png" + ": sheet is " + claimed +
+                                        " pixels, expected 6 x 8 (3 glyphs of 2 x 3 in rows of 2)");
+        }
+        // Without a size of its own the reader still has a limit.
+        try {
+            ReadIndexedPng(dir / "huge.png");
+            ADD_FAILURE() << claimed << " was accepted";
+        } catch (const PngError& error) {
+            EXPECT_EQ(error.what(), dir / "huge.png" + ": picture of " + claimed +
+                                        " pixels is too large");
+        }
+    }
+}
+
+TEST(PngHeaderSize, TheConverterSaysWhichFileAndWritesNothing) {
+    Scratch dir;
+    WriteText(dir / "huge.png", PngClaiming(dir, 30'000, 30'000));
+    fs::create_directory(dir / "folder");
+    const auto arguments = [&](const std::string& title, const std::string& palette,
+                               const std::string& output) {
+        return std::vector<std::string>{
+            "--title-picture", title, "--menu-palette", palette,
+            "--large-font", SourcePath("assets/fonts/large_font.txt"),
+            SourcePath("assets/fonts/large_font.png"),
+            "--menu-font", SourcePath("assets/fonts/menu_font.txt"),
+            SourcePath("assets/fonts/menu_font.png"), "--output", output};
+    };
+    const std::string title = SourcePath("assets/title_picture.png");
+    const std::string palette = SourcePath("assets/menu_palette.txt");
+    const struct {
+        std::vector<std::string> arguments;
+        std::string message;
+    } cases[] = {
+        {arguments(dir / "huge.png", palette, dir / "out.cpp"),
+         dir / "huge.png" + ": picture is 30000 x 30000 pixels, expected 164 x 200"},
+        {arguments(dir / "folder", palette, dir / "out.cpp"),
+         dir / "folder" + ": cannot read the file: Is a directory"},
+        {arguments(title, dir / "folder", dir / "out.cpp"),
+         dir / "folder" + ": cannot read the file: Is a directory"},
+        {arguments(title, "/dev/zero", dir / "out.cpp"),
+         "/dev/zero: cannot read the file: it is larger than 4 MiB, the limit"},
+        {arguments(title, palette, dir / "folder"),
+         dir / "folder" + ": cannot write the file: it exists and is not a regular file"},
+    };
+    for (const auto& c : cases) {
+        std::ostringstream errors;
+        EXPECT_EQ(RunAssetTool(c.arguments, errors), kAssetToolInputError) << c.message;
+        EXPECT_EQ(errors.str(), c.message + "\n");
+        EXPECT_EQ(dir.Names(), (std::vector<std::string>{"folder", "huge.png", "small.png"}));
+    }
+}
+
+}  // namespace

@@ -1,0 +1,15 @@
+// Offending text quoted in a message: between single quotes, with control
+// bytes, bytes past ASCII and the backslash escaped (\r, \t, \x1b, \\) and
+// cut after a readable length, so that a message shows exactly what is
+// wrong without steering the terminal or flooding it.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+inline constexpr std::size_t kQuotedTextLength = 40;
+
+// 'text', or 'its start'... when shown whole it would take more than
+// maxLength characters between the quotes.
+std::string QuotedText(std::string_view text, std::size_t maxLength = kQuotedTextLength);
