@@ -1,24 +1,23 @@
 #include "app/furniture.h"
 
 #include "app/navigation.h"
-#include "mouse/mouse.h"
 #include "dos/console.h"
+#include "mouse/mouse.h"
 #include "screen/screen.h"
 #include "text/bitmap_font.h"
 #include "text/grid_font.h"
 
 namespace {
 
-constexpr int kButtonRow = 3;
-constexpr int kButtonColumn = 1;
-constexpr int kMenuButtonRow = 20;
-constexpr int kMenuButtonColumn = 36;
-
 // Thirty lines from the top-left corner of the title area to the right
-// edge, in palette colours 60 to 89; later lines cover earlier ones.
+// edge; later lines cover earlier ones.
 void DrawFan() {
-    for (int k = 30; k <= 59; ++k) DrawLine(42, k / 50, 319, k, k + 30);
+    for (int k = kFanFirstLine; k <= kFanLastLine; ++k) {
+        DrawLine(kFanApexX, FanLineTopY(k), kFanRightX, k, FanLineColour(k));
+    }
 }
+
+void DrawNextButton() { DrawButton(kNextExitPlace.row, kNextExitPlace.column, "NEXT", NextButton); }
 
 // Escape stays Escape and '$' stays '$'; every other key means "go on".
 void ReadAdvanceKey() {
@@ -50,18 +49,20 @@ void DrawButton(int row, int column, std::string_view text, const HitRect& rect)
     DrawGridText(row, column, PointerIn(rect) ? LitColour : ButtonColour, 0, text);
 }
 
+void DrawExitButton() { DrawButton(kNextExitPlace.row, kNextExitPlace.column, "EXIT", ExitButton); }
+
 void WaitForButton(ButtonWait kind) {
     LastKey = kKeyNothing;
     if (kind == ButtonWait::Next) {
         do {
-            DrawButton(kButtonRow, kButtonColumn, "NEXT", NextButton);
+            DrawNextButton();
             ReadAdvanceKey();
         } while (!ClickedIn(NextButton) && LastKey != kKeyAdvance);
     } else {
         // The key that ends an EXIT wait is not read: whatever polls next
         // gets it.
         do {
-            DrawButton(kButtonRow, kButtonColumn, "EXIT", ExitButton);
+            DrawExitButton();
             if (KeyPressed()) LastKey = kKeyIdle;
         } while (!ClickedIn(ExitButton) && LastKey != kKeyIdle);
     }
@@ -70,8 +71,8 @@ void WaitForButton(ButtonWait kind) {
 }
 
 void PollNextMenu() {
-    DrawButton(kButtonRow, kButtonColumn, "NEXT", NextButton);
-    DrawButton(kMenuButtonRow, kMenuButtonColumn, "MENU", MenuButton);
+    DrawNextButton();
+    DrawButton(kMenuPlace.row, kMenuPlace.column, "MENU", MenuButton);
     ReadAdvanceKey();
 }
 

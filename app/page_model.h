@@ -21,18 +21,7 @@ struct PageScreen {
     ScreenEnding ending;
 };
 
-// The menu a sequence belongs to decides how its screens end and what it
-// resets before it returns.
-enum class PageMenu { Main, Infos, Distro, Releases };
-
 struct PageSequence {
     std::string_view name;
-    PageMenu menu;
     std::span<const PageScreen> screens;
 };
-
-// The sequences, generated from the page texts in app/pages/.
-extern const PageSequence MembersPages, ContactPages, LegalPages, FansClubPage;
-extern const PageSequence BbsPages, FtpPages, SdcPage;
-extern const PageSequence ProgramsPage, Tracks1994Pages, Tracks1995Pages, NewReleasesPage;
-extern const PageSequence GreetingsPage;

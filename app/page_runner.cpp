@@ -1,12 +1,10 @@
 #include "app/page_runner.h"
 
 #include "app/furniture.h"
-#include "app/navigation.h"
 #include "text/grid_font.h"
 
 namespace {
 
-constexpr int kTitleY = 1;
 constexpr int kClearFirst = 1;
 
 void DrawScreen(const PageScreen& screen) {
@@ -35,10 +33,5 @@ void RunPageSequence(const PageSequence& sequence) {
     for (const PageScreen& screen : sequence.screens) {
         DrawScreen(screen);
         if (!WaitForEnding(screen.ending)) break;
-    }
-    if (sequence.menu == PageMenu::Distro) {
-        PointerHome();
-        MenuChoice = 0;
-        ChoiceMade = false;
     }
 }

@@ -1,7 +1,9 @@
-// The INFOS, DISTRO SITES and RELEASES menus. Each runs until the reader
-// leaves it and returns with nothing chosen and the pointer at home.
+// The sub-menus (INFOS, DISTRO SITES and RELEASES), each a menu of the
+// catalogue whose items open page sequences.
 #pragma once
 
-void InfosMenu();
-void DistroMenu();
-void ReleasesMenu();
+#include "app/catalogue.h"
+
+// Runs until the reader leaves the menu and returns with nothing chosen and
+// the pointer at home.
+void RunSubMenu(const Menu& menu);

@@ -2,9 +2,12 @@
 // line and reason an editor needs, and sound ones pass untouched.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "tools/pages/glyph_sets.h"
 #include "tools/pages/page_codegen.h"
 #include "tools/pages/page_compiler.h"
 #include "tools/pages/page_parser.h"
@@ -16,14 +19,33 @@ const std::string kHead =
     "menu infos\n"
     "title 95 |MEMBERS :\n";
 
+// A small catalogue: one sequence for each way of paging.
+const std::string kMenus =
+    "catalogue\n"
+    "menu main exit 60 |QUARNEL TEAM\n"
+    "item 5 70 12 71 262 80 infos |INFOS\n"
+    "item 5 90 12 91 358 100 releases |RELEASES\n"
+    "item 5 110 12 111 166 120 GreetingsPage |GREETINGS\n"
+    "menu infos next 100 |INFOS :\n"
+    "item 5 70 12 71 262 80 MembersPages |MEMBERS\n"
+    "menu releases next-menu 90 |RELEASES :\n"
+    "item 5 70 12 71 262 80 ProgramsPage |PROGRAMS\n";
+const PageFile kCatalogue{"catalogue.txt", kMenus};
+
 std::vector<std::string> ProblemsOf(const std::string& text) {
     std::vector<std::string> messages;
-    for (const PageProblem& problem : CheckPageFile({"p.txt", text})) {
+    for (const PageProblem& problem : CheckPageFile({"p.txt", text}, kCatalogue)) {
         messages.push_back(FormatProblem(problem));
     }
     return messages;
 }
 
+// Catalogue pieces: the main menu with one item on line 3, and an item
+// opening MembersPages (its label follows).
+const std::string kMain =
+    "catalogue\nmenu main exit 60 |QUARNEL TEAM\n"
+    "item 5 70 12 71 262 80 GreetingsPage |GREETINGS\n";
+const std::string kItem = "item 5 90 12 91 358 100 MembersPages ";
 struct Refusal {
     const char* what;
     std::string text;
@@ -53,8 +75,7 @@ const Refusal kRefusals[] = {
     {"unknown ending", kHead + "screen\nend stop\n",
      {"p.txt:5: unknown ending 'stop'; use next, next-menu or exit"}},
     {"unknown menu", "sequence MembersPages\nmenu info\ntitle 95 |MEMBERS :\nscreen\nend exit\n",
-     {"p.txt:1: sequence has no 'menu' line",
-      "p.txt:2: unknown menu 'info'; use main, infos, distro or releases"}},
+     {"p.txt:2: unknown menu 'info'; the catalogue has main, infos, releases"}},
     {"menu, title and screens missing", "sequence MembersPages\n",
      {"p.txt:1: sequence has no 'menu' line", "p.txt:1: sequence has no 'title' line",
       "p.txt:1: sequence has no screens"}},
@@ -81,7 +102,7 @@ const Refusal kRefusals[] = {
     {"text on the NEXT/EXIT button", kHead + "screen\n 3 1 1 |   x\nend exit\n",
      {"p.txt:5: text runs into the NEXT/EXIT button (row 3, columns 1-4)"}},
     {"text on the MENU button",
-     "sequence BbsPages\nmenu distro\ntitle 60 |DISTRO SITES :\n"
+     "sequence ProgramsPage\nmenu releases\ntitle 95 |PROGRAMS:\n"
      "screen\n20 30 14 |abcdefg\nend next-menu\nscreen\nend exit\n",
      {"p.txt:5: text runs into the MENU button (row 20, columns 36-39)"}},
     {"overlapping lines", kHead + "screen\n 7 1 1 |01 - Title\n 7 6 1 |Other\nend exit\n",
@@ -97,9 +118,9 @@ const Refusal kRefusals[] = {
      "sequence GreetingsPage\nmenu main\ntitle 60 |GREETINGS TO :\nscreen\nend exit\nscreen\nend exit\n",
      {"p.txt:6: a sequence of the main menu has one screen"}},
     {"title characters the title font lacks",
-     "sequence MembersPages\nmenu infos\ntitle 95 |Members?\nscreen\nend exit\n",
-     {"p.txt:3: the title font has no 'e', 'm', 'b', 'r', 's', '?' "
-      "(it has A-Z 0-9 ! ' * , - . / : [ ] and space)"}},
+     "sequence MembersPages\nmenu infos\ntitle 95 |Members$\nscreen\nend exit\n",
+     {"p.txt:3: the title font has no 'e', 'm', 'b', 'r', 's', '$' (it has " +
+      BitmapFontCharacters(TitleFontGlyphs()) + ")"}},
     {"title off the right edge",
      "sequence MembersPages\nmenu infos\ntitle 178 |MEMBERS :\nscreen\nend exit\n",
      {"p.txt:3: the title at x 178 covers pixels 178..320; the screen has 0..319"}},
@@ -108,6 +129,18 @@ const Refusal kRefusals[] = {
      {"p.txt:3: the title at x -1 covers pixels -1..141; the screen has 0..319"}},
     {"empty title", "sequence MembersPages\nmenu infos\ntitle 95 |  \nscreen\nend exit\n",
      {"p.txt:3: the title is empty"}},
+    {"numbers too large for the program",
+     "sequence MembersPages\nmenu infos\ntitle 2147483600 |MEMBERS :\nscreen\n"
+     " 7 2147483647 1 |Kestrel\n99999999999999999999 1 1 |Kestrel\nend exit\n",
+     {"p.txt:3: title x '2147483600' is outside -32768..32767",
+      "p.txt:5: column '2147483647' is outside -32768..32767",
+      "p.txt:6: row '99999999999999999999' is outside -32768..32767"}},
+    {"numbers at the edge of the range",
+     "sequence MembersPages\nmenu infos\ntitle 32767 |MEMBERS :\nscreen\n"
+     " 7 32767 1 |Kestrel\nend exit\n",
+     {"p.txt:3: the title at x 32767 covers pixels 32767..32909; the screen has 0..319",
+      "p.txt:5: column 32767 is outside 1..40",
+      "p.txt:5: text runs to column 32773; visible characters must end by column 40"}},
     {"main menu without its date line", "main-menu\ncredit |CODE\n",
      {"p.txt:1: the main menu has no 'date' line"}},
     {"main menu date without '|'", "main-menu\ndate 12 AUGUST\ncredit |CODE\n",
@@ -127,6 +160,68 @@ const Refusal kRefusals[] = {
      {"p.txt:4: 'screen' in a main-menu file; it holds 'date' and 'credit' lines"}},
     {"a main menu text in a page file", kHead + "date |A\nscreen\nend exit\n",
      {"p.txt:4: 'date' outside a main-menu file"}},
+    {"catalogue: a label with a glyph the menu font lacks", kMain + kItem + "|MEMBER$\n",
+     {"p.txt:4: the menu font has no '$' (it has " + BitmapFontCharacters(MenuFontGlyphs()) + ")"}},
+    {"catalogue: a label off the screen",
+     kMain + "item 300 90 12 91 358 100 MembersPages |AB\n",
+     {"p.txt:4: the label at (300, 90) covers pixels 300..330 across and 90..100 down; "
+      "the screen has 0..319 and 0..199"}},
+    {"catalogue: an empty label", kMain + kItem + "|  \n", {"p.txt:4: the label is empty"}},
+    {"catalogue: hit rectangles that are no rectangle, hold the pointer's home or cover EXIT",
+     kMain + "item 5 90 358 91 12 100 MembersPages |A\n" +
+         "item 5 90 0 0 10 10 ContactPages |B\nitem 5 90 0 20 100 30 LegalPages |C\n",
+     {"p.txt:4: the hit rectangle (358, 91, 12, 100) must have x1 < x2 and y1 < y2 within "
+      "(0, 0, 640, 200)",
+      "p.txt:5: the hit rectangle (0, 0, 10, 10) holds the pointer's home (1, 1), where every "
+      "screen puts the pointer",
+      "p.txt:6: the hit rectangle (0, 20, 100, 30) overlaps the EXIT button's (0, 19, 64, 27)"}},
+    {"catalogue: numbers too large for the program",
+     "catalogue\nmenu main exit 2147483600 |QUARNEL TEAM\n"
+     "item 5 70 12 71 2147483647 80 GreetingsPage |GREETINGS\n",
+     {"p.txt:2: title x '2147483600' is outside -32768..32767",
+      "p.txt:2: menu main has 0 items; a menu has 1 to 4",
+      "p.txt:3: x2 '2147483647' is outside -32768..32767"}},
+    {"catalogue: items that open nothing the program has",
+     kMain + "item 5 90 12 91 358 100 sports |SPORTS\n" +
+         "item 5 110 12 111 166 120 Members_Pages |MEMBERS\n" +
+         "item 5 130 10 130 292 140 GreetingsPage |AGAIN\n",
+     {"p.txt:4: unknown menu 'sports'",
+      "p.txt:5: 'Members_Pages' is neither a menu (lower case) nor a sequence (a capital, then "
+      "letters and digits)",
+      "p.txt:6: GreetingsPage is already opened by the item at line 3"}},
+    {"catalogue: a sub-menu opening a menu",
+     kMain + "item 5 90 12 91 358 100 infos |INFOS\nmenu infos next 100 |INFOS :\n"
+             "item 5 70 12 71 262 80 main |MAIN\n",
+     {"p.txt:6: only the main menu's items open menus, and none opens the main menu; a "
+      "sub-menu's items open sequences"}},
+    {"catalogue: a menu of five items", kMain + kItem + "|A\n" + kItem + "|B\n" + kItem +
+                                            "|C\n" + kItem + "|D\n",
+     {"p.txt:2: menu main has 5 items; a menu has 1 to 4", "p.txt:5: MembersPages is already "
+      "opened by the item at line 4", "p.txt:6: MembersPages is already opened by the item at "
+      "line 4", "p.txt:7: MembersPages is already opened by the item at line 4"}},
+    {"catalogue: no main menu, a menu opened by nothing, a name twice, a name in capitals",
+     "catalogue\nmenu infos next 100 |INFOS :\nitem 5 70 12 71 262 80 MembersPages |MEMBERS\n"
+     "menu infos next 100 |INFOS :\nmenu Extra next 100 |EXTRA\n"
+     "item 5 70 12 71 262 80 LegalPages |LEGAL\n",
+     {"p.txt:1: the catalogue has no 'main' menu", "p.txt:2: no item opens menu infos",
+      "p.txt:4: menu infos is already declared at line 2",
+      "p.txt:5: menu name 'Extra' must be lower-case letters"}},
+    {"catalogue: a wrong paging and a title off the screen",
+     "catalogue\nmenu main stop 300 |QUARNEL TEAM\n"
+     "item 5 70 12 71 262 80 GreetingsPage |GREETINGS\n",
+     {"p.txt:2: unknown paging 'stop'; use next, next-menu or exit",
+      "p.txt:2: the title at x 300 covers pixels 300..490; the screen has 0..319"}},
+    {"catalogue: lines it does not hold",
+     "catalogue\nitem 5 70 12 71 262 80 GreetingsPage |GREETINGS\n"
+     "menu main exit 60 |QUARNEL TEAM\nitem 5 70 12 71 262 80 GreetingsPage |GREETINGS\n"
+     "menu main exit 60\nsequence MembersPages\nitem 5 70 |A\ncatalogue\n",
+     {"p.txt:2: 'item' before the first 'menu' line",
+      "p.txt:5: 'menu' takes a name, how its sequences page (next, next-menu or exit), the "
+      "title x, then '|' and the title",
+      "p.txt:6: unknown keyword 'sequence' in the catalogue; it holds 'menu' and 'item' lines",
+      "p.txt:7: 'item' takes the label's x and y, the hit rectangle x1 y1 x2 y2, what it opens, "
+      "then '|' and the label",
+      "p.txt:8: second 'catalogue' line; the first is at line 1"}},
 };
 
 TEST(PageChecker, RefusesBrokenFilesWithTheirLines) {
@@ -154,6 +249,8 @@ const Acceptance kAcceptances[] = {
     {"every character the grid font draws",
      kHead + "screen\n 7 1 1 |ABCDEFGHIJKLMNOPQRSTUVWXYZ\n 8 1 1 |abcdefghijklmnopqrstuvwxyz\n"
              " 9 1 1 |0123456789 !#&'()*+,-./:=?@\\_\nend exit\n"},
+    {"catalogue: a label with lower-case letters, which the menu font skips",
+     kMain + kItem + "|INTERNET FTPs\n"},
     {"main menu texts filling their cells",
      "# the main menu\nmain-menu\ndate   |12 AUGUST 1995\ncredit |CODE+ART BY QRN CREW\n"},
 };
@@ -163,6 +260,14 @@ TEST(PageChecker, AcceptsSoundFiles) {
         SCOPED_TRACE(acceptance.what);
         EXPECT_EQ(ProblemsOf(acceptance.text), std::vector<std::string>{});
     }
+}
+
+TEST(PageChecker, AcceptsTheMagazinesCatalogue) {
+    std::ifstream file(NEWSMAG_SOURCE_DIR "/app/pages/catalogue.txt");
+    std::ostringstream text;
+    text << file.rdbuf();
+    ASSERT_FALSE(text.str().empty());
+    EXPECT_EQ(ProblemsOf(text.str()), std::vector<std::string>{});
 }
 
 TEST(PageParser, KeepsTheTextAfterTheBarExactly) {
@@ -193,53 +298,67 @@ TEST(PageCodegen, EscapesTheCharactersThatEndOrBendALiteral) {
         ParsePageFile("p.txt", kHead + "screen\n 7 1 1 |C:\\QRN?" "?/\nend exit\n", problems)
             .sequence;
     ASSERT_TRUE(sequence);
-    const std::string code = GeneratePageCode({*sequence});
+    const std::string code = GenerateSequenceCode(*sequence);
     EXPECT_NE(code.find(R"({7, 1, 1, "C:\\QRN\?\?/"})"), std::string::npos) << code;
 }
 
+const std::string kMainMenuTexts = "# texts\nmain-menu\ndate |1995\ncredit |QRN\n";
+
 std::vector<PageFile> OnlyMembers(const std::string& menu) {
-    return {{"members.txt", "sequence MembersPages\nmenu " + menu +
-                                "\ntitle 95 |MEMBERS :\nscreen\nend exit\n"}};
+    return {kCatalogue, {"members.txt", "sequence MembersPages\nmenu " + menu +
+                                            "\ntitle 95 |MEMBERS :\nscreen\nend exit\n"}};
+}
+
+std::vector<std::string> CompileProblems(const std::vector<PageFile>& files) {
+    std::vector<PageProblem> problems;
+    EXPECT_FALSE(CompilePages(files, problems));
+    std::vector<std::string> messages;
+    for (const PageProblem& problem : problems) messages.push_back(FormatProblem(problem));
+    return messages;
 }
 
 TEST(PageCompiler, NamesEverySequenceThatNoFileDeclaresAndTheMissingMainMenu) {
-    std::vector<PageProblem> problems;
-    EXPECT_FALSE(CompilePages(OnlyMembers("infos"), problems));
-    ASSERT_EQ(problems.size(), 12u);
-    EXPECT_EQ(FormatProblem(problems[0]), "missing sequence ContactPages: no page file declares it");
-    EXPECT_EQ(FormatProblem(problems[10]), "missing sequence GreetingsPage: no page file declares it");
-    EXPECT_EQ(FormatProblem(problems[11]),
-              "missing main menu texts: no page file is a 'main-menu' file");
+    EXPECT_EQ(CompileProblems(OnlyMembers("infos")),
+              (std::vector<std::string>{
+                  "missing sequence GreetingsPage: no page file declares it",
+                  "missing sequence ProgramsPage: no page file declares it",
+                  "missing main menu texts: no page file is a 'main-menu' file"}));
+}
+
+TEST(PageCompiler, RefusesASetWithoutACatalogueOrWithTwo) {
+    std::vector<PageFile> files = OnlyMembers("infos");
+    files.erase(files.begin());
+    files.push_back({"menu.txt", kMainMenuTexts});
+    EXPECT_EQ(CompileProblems(files),
+              std::vector<std::string>{"missing catalogue: no page file is a 'catalogue' file"});
+    files.push_back(kCatalogue);
+    files.push_back({"again.txt", "# the menus\n" + kMenus});
+    EXPECT_EQ(CompileProblems(files).front(),
+              "again.txt:2: the catalogue is already declared at catalogue.txt:1");
 }
 
 TEST(PageCompiler, RefusesASecondMainMenuFile) {
     std::vector<PageFile> files = OnlyMembers("infos");
-    const std::string menu = "# texts\nmain-menu\ndate |1995\ncredit |QRN\n";
-    files.push_back({"menu.txt", menu});
-    files.push_back({"menu2.txt", menu});
-    std::vector<PageProblem> problems;
-    EXPECT_FALSE(CompilePages(files, problems));
+    files.push_back({"menu.txt", kMainMenuTexts});
+    files.push_back({"menu2.txt", kMainMenuTexts});
+    const std::vector<std::string> problems = CompileProblems(files);
     ASSERT_FALSE(problems.empty());
-    EXPECT_EQ(FormatProblem(problems[0]), "menu2.txt:2: the main menu is already declared at menu.txt:2");
-    EXPECT_EQ(FormatProblem(problems.back()), "missing sequence GreetingsPage: no page file declares it");
+    EXPECT_EQ(problems[0], "menu2.txt:2: the main menu is already declared at menu.txt:2");
+    EXPECT_EQ(problems.back(), "missing sequence ProgramsPage: no page file declares it");
 }
 
 TEST(PageCompiler, RefusesUnknownDuplicateAndMisfiledSequences) {
-    std::vector<PageFile> files = OnlyMembers("distro");
+    std::vector<PageFile> files = OnlyMembers("releases");
     files.push_back({"again.txt", "sequence MembersPages\nmenu infos\ntitle 95 |MEMBERS :\n"
                                   "screen\nend exit\n"});
     files.push_back({"other.txt", "sequence MemberPages\nmenu infos\ntitle 95 |MEMBERS :\n"
                                   "screen\nend exit\n"});
-    std::vector<PageProblem> problems;
-    EXPECT_FALSE(CompilePages(files, problems));
+    const std::vector<std::string> problems = CompileProblems(files);
     ASSERT_GE(problems.size(), 3u);
-    EXPECT_EQ(FormatProblem(problems[0]), "members.txt:2: MembersPages belongs to the infos menu");
-    EXPECT_EQ(FormatProblem(problems[1]),
-              "again.txt:1: sequence MembersPages is already declared at members.txt:1");
-    EXPECT_EQ(FormatProblem(problems[2]).rfind("other.txt:1: unknown sequence 'MemberPages'; "
-                                               "the program has MembersPages, ContactPages, ",
-                                               0),
-              0u);
+    EXPECT_EQ(problems[0], "members.txt:2: MembersPages belongs to the infos menu");
+    EXPECT_EQ(problems[1], "again.txt:1: sequence MembersPages is already declared at members.txt:1");
+    EXPECT_EQ(problems[2], "other.txt:1: unknown sequence 'MemberPages'; the catalogue has "
+                           "GreetingsPage, MembersPages, ProgramsPage");
 }
 
 }  // namespace

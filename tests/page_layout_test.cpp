@@ -1,14 +1,18 @@
-// The compiled page sequences keep the magazine's layout: every screen's
-// title, ending and lines (row, column, colour, indent) as laid out below.
+// The compiled menus and page sequences keep the magazine's layout: every
+// menu's items and every screen's title, ending and lines (row, column,
+// colour, indent) as laid out below.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <regex>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
-#include "app/page_model.h"
+#include "app/catalogue.h"
+#include "app/furniture.h"
 #include "tests/test_support.h"
 #include "text/grid_font.h"
 #include "tools/pages/glyph_sets.h"
@@ -68,9 +72,7 @@ std::string CreditedSplitEntry(int row) {
 }
 
 struct ExpectedSequence {
-    const PageSequence& sequence;
     const char* name;
-    PageMenu menu;
     const char* title;
     int titleX;
     const char* endings;  // one letter a screen: n next, m next-menu, x exit
@@ -81,17 +83,17 @@ struct ExpectedSequence {
 // 120 phone, sysop, network, host or body, 21 appeal.
 const std::vector<ExpectedSequence>& Catalogue() {
     static const std::vector<ExpectedSequence> catalogue = {
-        {MembersPages, "MembersPages", PageMenu::Infos, "MEMBERS :", 95, "nx",
+        {"MembersPages", "MEMBERS :", 95, "nx",
          {"7:1+0 8-9:1+1 11:5+0 12-13:5+1 15:3+0 16:3+1 18:7+0 19-20:7+1",
           "8:8+0 9-10:8+1 12:18+0 13:18+1 15:9+0 16:9+1 18-19:27+0"}},
-        {ContactPages, "ContactPages", PageMenu::Infos, "CONTACT QRN :", 60, "nnx",
+        {"ContactPages", "CONTACT QRN :", 60, "nnx",
          {"7-11:100 12:125 13:100+0 14-15:100+5-13 17-19:100+6",
           "7:125 8:100+0 9-10:100+5-13 12:125 13:100+0 14-15:100+5-13 16:100+8",
           "7:125 8:100+0 9-10:100+5-13 11:100+4 13:125 14:100+0 15-16:100+5-13 17:100+0"}},
-        {LegalPages, "LegalPages", PageMenu::Infos, "LEGAL :", 100, "nx", {"6-20:124", "6-20:124"}},
-        {FansClubPage, "FansClubPage", PageMenu::Infos, "FANS CLUB:", 90, "x",
+        {"LegalPages", "LEGAL :", 100, "nx", {"6-20:124", "6-20:124"}},
+        {"FansClubPage", "FANS CLUB:", 90, "x",
          {"6:127+11 8:127+7 10-12:127 14-17:127"}},
-        {BbsPages, "BbsPages", PageMenu::Distro, "DISTRO SITES :", 60, "mmmmmmmx",
+        {"BbsPages", "DISTRO SITES :", 60, "mmmmmmmx",
          {"6:129 7:14 8-10:120 12:129 13:14 14-15:120 17:129 18:14 19-20:120",
           "6:129 8:14 9-13:120 15:14 16-17:120",
           "6:129 8:14 9-11:120 13:14 14-15:120 17:14 18-20:120",
@@ -100,18 +102,18 @@ const std::vector<ExpectedSequence>& Catalogue() {
           "6:129 8:14 9-11:120 13:129 15:14 16-18:120",
           "6:129 8:14 9-10:120 12:14 13-14:120",
           "6:129 8:14 9-10:120 12:14 13-14:120 16-20:21"}},
-        {FtpPages, "FtpPages", PageMenu::Distro, "FTP SITES :", 70, "mx",
+        {"FtpPages", "FTP SITES :", 70, "mx",
          {"6-7:129 9:120 10:14 12:120 13:14 15-16:120 17:14",
           "7:120 8:14 10:120 11:14 13:120 14:14 16:120 17:14"}},
-        {SdcPage, "SdcPage", PageMenu::Distro, "SDC INFOS :", 70, "x",
+        {"SdcPage", "SDC INFOS :", 70, "x",
          {"6-7:129 9-11:120 13-14:120 16-17:120"}},
-        {ProgramsPage, "ProgramsPage", PageMenu::Releases, "PROGRAMS:", 95, "x",
+        {"ProgramsPage", "PROGRAMS:", 95, "x",
          {"6:129+0 7:15+1 8-9:121+1 10-12:122+1 14:129+0 15:15+1 16-17:121+1 18:122+1"}},
-        {Tracks1994Pages, "Tracks1994Pages", PageMenu::Releases, "TRACKS 1994 :", 75, "mmmmmmx",
+        {"Tracks1994Pages", "TRACKS 1994 :", 75, "mmmmmmx",
          {Track(6) + Track(11) + Track(16), Track(6) + Track(11) + Track(16),
           Track(6) + Track(11) + Track(16), Track(6) + Track(11) + Track(16),
           Track(6) + Track(11) + Track(16), Track(6) + Track(11) + Track(16), Track(6)}},
-        {Tracks1995Pages, "Tracks1995Pages", PageMenu::Releases, "TRACKS 1995 :", 75,
+        {"Tracks1995Pages", "TRACKS 1995 :", 75,
          "mmmmmmmmmmmmx",
          {Track(6) + Track(11) + Track(16), Track(6) + Track(11) + Track(16),
           Track(6) + Track(11) + Track(16), Track(6) + Track(11) + Track(16),
@@ -124,9 +126,9 @@ const std::vector<ExpectedSequence>& Catalogue() {
           CreditedSplitEntry(6) + CreditedSplitEntry(11) + CreditedSplitEntry(16),
           CreditedSplitEntry(6) + CreditedSplitEntry(11) + CreditedSplitEntry(16),
           CreditedSplitEntry(6) + CreditedSplitEntry(11) + "16:35+2 17:15+9 18:122+7"}},
-        {NewReleasesPage, "NewReleasesPage", PageMenu::Releases, "NEW RELEASES :", 60, "x",
+        {"NewReleasesPage", "NEW RELEASES :", 60, "x",
          {"6:129+9 8:35+4 9:122+7 10:121+5"}},
-        {GreetingsPage, "GreetingsPage", PageMenu::Main, "GREETINGS TO :", 60, "x", {"7-17:120"}},
+        {"GreetingsPage", "GREETINGS TO :", 60, "x", {"7-17:120"}},
     };
     return catalogue;
 }
@@ -142,12 +144,27 @@ int IndentOf(std::string_view text) {
     return first == std::string_view::npos ? static_cast<int>(text.size()) : static_cast<int>(first);
 }
 
+const PageSequence& SequenceNamed(std::string_view name) {
+    for (const PageSequence& sequence : PageSequences) {
+        if (sequence.name == name) return sequence;
+    }
+    ADD_FAILURE() << "no sequence " << name;
+    return PageSequences.front();
+}
+
+TEST(PageLayout, EverySequenceHasItsLayout) {
+    std::vector<std::string_view> compiled, laidOut;
+    for (const PageSequence& sequence : PageSequences) compiled.push_back(sequence.name);
+    for (const ExpectedSequence& expected : Catalogue()) laidOut.push_back(expected.name);
+    std::sort(compiled.begin(), compiled.end());
+    std::sort(laidOut.begin(), laidOut.end());
+    EXPECT_EQ(compiled, laidOut);
+}
+
 TEST(PageLayout, EverySequenceKeepsItsScreensAndLines) {
     for (const ExpectedSequence& expected : Catalogue()) {
         SCOPED_TRACE(expected.name);
-        const PageSequence& sequence = expected.sequence;
-        EXPECT_EQ(sequence.name, expected.name);
-        EXPECT_EQ(sequence.menu, expected.menu);
+        const PageSequence& sequence = SequenceNamed(expected.name);
         ASSERT_EQ(sequence.screens.size(), std::string_view(expected.endings).size());
         ASSERT_EQ(sequence.screens.size(), expected.screens.size());
         for (std::size_t s = 0; s < sequence.screens.size(); ++s) {
@@ -171,6 +188,78 @@ TEST(PageLayout, EverySequenceKeepsItsScreensAndLines) {
     }
 }
 
+// The menus: title, x and every item's label, place, hit rectangle and what
+// it opens, in the order they are tested.
+struct ExpectedItem {
+    const char* label;
+    int x, y;
+    HitRect rect;
+    const char* opens;  // a menu's or a sequence's name
+};
+struct ExpectedMenu {
+    const char* name;
+    const char* title;
+    int titleX;
+    std::vector<ExpectedItem> items;
+};
+
+const std::vector<ExpectedMenu>& Menus() {
+    static const std::vector<ExpectedMenu> menus = {
+        {"main", "QUARNEL TEAM", 60,
+         {{"RELEASES", 5, 70, {12, 71, 262, 80}, "releases"},
+          {"DISTRO SITES", 5, 90, {12, 91, 358, 100}, "distro"},
+          {"INFOS", 5, 110, {12, 111, 166, 120}, "infos"},
+          {"GREETINGS", 5, 130, {10, 130, 292, 140}, "GreetingsPage"}}},
+        {"releases", "RELEASES :", 90,
+         {{"PROGRAMS", 5, 70, {12, 71, 262, 80}, "ProgramsPage"},
+          {"TRACKS 1994", 5, 90, {12, 91, 358, 100}, "Tracks1994Pages"},
+          {"TRACKS 1995", 5, 110, {12, 111, 358, 120}, "Tracks1995Pages"},
+          {"NEWEST RELEASES", 5, 130, {10, 130, 292, 140}, "NewReleasesPage"}}},
+        {"distro", "DISTRO SITES :", 60,
+         {{"BBS", 1, 70, {0, 71, 262, 80}, "BbsPages"},
+          {"INTERNET FTPs", 1, 90, {0, 91, 358, 100}, "FtpPages"},
+          {"SOUND DISTRO CHANNEL", 1, 110, {0, 111, 640, 120}, "SdcPage"}}},
+        {"infos", "INFOS :", 100,
+         {{"MEMBERS", 5, 70, {12, 71, 262, 80}, "MembersPages"},
+          {"CONTACT QRN", 5, 90, {12, 91, 358, 100}, "ContactPages"},
+          {"LEGAL", 5, 110, {12, 111, 166, 120}, "LegalPages"},
+          {"FANS CLUB", 5, 130, {10, 130, 292, 140}, "FansClubPage"}}},
+    };
+    return menus;
+}
+
+void CheckMenu(const Menu& menu, const ExpectedMenu& expected) {
+    SCOPED_TRACE(expected.name);
+    EXPECT_EQ(menu.name, expected.name);
+    EXPECT_EQ(menu.title, expected.title);
+    EXPECT_EQ(menu.titleX, expected.titleX);
+    ASSERT_EQ(menu.items.size(), expected.items.size());
+    for (std::size_t i = 0; i < menu.items.size(); ++i) {
+        const MenuItem& item = menu.items[i];
+        const ExpectedItem& want = expected.items[i];
+        SCOPED_TRACE(want.label);
+        EXPECT_EQ(item.label, want.label);
+        EXPECT_EQ(item.x, want.x);
+        EXPECT_EQ(item.y, want.y);
+        EXPECT_EQ(std::tie(item.rect.x1, item.rect.y1, item.rect.x2, item.rect.y2),
+                  std::tie(want.rect.x1, want.rect.y1, want.rect.x2, want.rect.y2));
+        EXPECT_EQ(item.menu != nullptr ? item.menu->name : item.sequence->name, want.opens);
+    }
+}
+
+TEST(MenuLayout, EveryMenuKeepsItsTitleAndItems) {
+    const std::vector<ExpectedMenu>& menus = Menus();
+    CheckMenu(TheMainMenu, menus.front());
+    for (const MenuItem& item : TheMainMenu.items) {
+        if (item.menu == nullptr) continue;
+        const auto expected = std::find_if(menus.begin(), menus.end(), [&](const ExpectedMenu& menu) {
+            return menu.name == item.menu->name;
+        });
+        ASSERT_NE(expected, menus.end()) << item.menu->name;
+        CheckMenu(*item.menu, *expected);
+    }
+}
+
 // The numbers of a track list, from its entry titles ("NN - Title") and
 // number labels ("NN -"), in the order the reader meets them.
 std::vector<int> TrackNumbers(const PageSequence& sequence) {
@@ -191,25 +280,25 @@ std::vector<int> TrackNumbers(const PageSequence& sequence) {
 
 TEST(PageLayout, TracksAreNumberedWithoutGaps) {
     const struct {
-        const PageSequence& sequence;
+        const char* sequence;
         int count;
-    } lists[] = {{Tracks1994Pages, 19}, {Tracks1995Pages, 38}};
+    } lists[] = {{"Tracks1994Pages", 19}, {"Tracks1995Pages", 38}};
     for (const auto& list : lists) {
-        SCOPED_TRACE(std::string(list.sequence.name));
+        SCOPED_TRACE(list.sequence);
         std::vector<int> expected(list.count);
         for (int i = 0; i < list.count; ++i) expected[i] = i + 1;
-        EXPECT_EQ(TrackNumbers(list.sequence), expected);
+        EXPECT_EQ(TrackNumbers(SequenceNamed(list.sequence)), expected);
     }
 }
 
 TEST(PageLayout, TrackFormatsNameTheirModuleTypeAndChannels) {
     static const std::regex kFormat(R"(  (MOD - 04|MTM - \d\d|S3M - \d\d|XM - \d\d) Channel - \S.*)");
-    for (const PageSequence* sequence : {&Tracks1994Pages, &Tracks1995Pages}) {
-        for (const PageScreen& screen : sequence->screens) {
+    for (const char* name : {"Tracks1994Pages", "Tracks1995Pages"}) {
+        for (const PageScreen& screen : SequenceNamed(name).screens) {
             for (const PageLine& line : screen.lines) {
                 if (line.colour != 121) continue;
                 EXPECT_TRUE(std::regex_match(line.text.begin(), line.text.end(), kFormat))
-                    << sequence->name << ": " << line.text;
+                    << name << ": " << line.text;
             }
         }
     }

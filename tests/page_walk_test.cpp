@@ -8,7 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "app/page_model.h"
+#include "app/catalogue.h"
+#include "app/furniture.h"
 #include "text/grid_font.h"
 #include "tests/test_support.h"
 #include "tools/png/png_io.h"
@@ -17,36 +18,33 @@ namespace {
 
 struct Walk {
     const PageSequence* sequence;
-    std::string open;       // script from the title to the first screen
-    std::string backAt;     // script that ends on the menu it returns to
-    std::size_t screens;
+    std::string open;    // script from the title to the first screen
+    std::string backAt;  // script that ends on the menu it returns to
 };
 
 const std::string kMain = "key Enter\n";
-const std::string kReleases = kMain + "click 100 75\n";
-const std::string kDistro = kMain + "click 100 95\n";
-const std::string kInfos = kMain + "click 100 115\n";
 
-std::vector<Walk> Walks() {
-    return {
-        {&MembersPages, kInfos + "click 100 75\n", kInfos, 2},
-        {&ContactPages, kInfos + "click 100 95\n", kInfos, 3},
-        {&LegalPages, kInfos + "click 100 115\n", kInfos, 2},
-        {&FansClubPage, kInfos + "click 100 135\n", kInfos, 1},
-        {&BbsPages, kDistro + "click 100 75\n", kDistro, 8},
-        {&FtpPages, kDistro + "click 100 95\n", kDistro, 2},
-        {&SdcPage, kDistro + "click 100 115\n", kDistro, 1},
-        {&ProgramsPage, kReleases + "click 100 75\n", kReleases, 1},
-        {&Tracks1994Pages, kReleases + "click 100 95\n", kReleases, 7},
-        {&Tracks1995Pages, kReleases + "click 100 115\n", kReleases, 13},
-        {&NewReleasesPage, kReleases + "click 100 135\n", kReleases, 1},
-        {&GreetingsPage, kMain + "click 100 135\n", kMain, 1},
-    };
+// A click in the middle of the rectangle.
+std::string Click(const HitRect& rect) {
+    return "click " + std::to_string((rect.x1 + rect.x2 - 1) / 2) + " " +
+           std::to_string((rect.y1 + rect.y2 - 1) / 2) + "\n";
 }
+const std::string kNext = Click(NextButton);
 
-ScreenEnding ExpectedEnding(const PageSequence& sequence, std::size_t index) {
-    if (index + 1 == sequence.screens.size()) return ScreenEnding::ExitWait;
-    return sequence.menu == PageMenu::Infos ? ScreenEnding::NextWait : ScreenEnding::NextMenuWait;
+// Every sequence, opened through the menus of the catalogue.
+std::vector<Walk> Walks() {
+    std::vector<Walk> walks;
+    for (const MenuItem& item : TheMainMenu.items) {
+        const std::string opened = kMain + Click(item.rect);
+        if (item.sequence != nullptr) {
+            walks.push_back({item.sequence, opened, kMain});
+            continue;
+        }
+        for (const MenuItem& subItem : item.menu->items) {
+            walks.push_back({subItem.sequence, opened + Click(subItem.rect), opened});
+        }
+    }
+    return walks;
 }
 
 // The ink of one line drawn alone on a blank screen.
@@ -57,11 +55,16 @@ std::vector<std::uint8_t> InkOf(const PageLine& line) {
 }
 
 // Below the header every pixel that is not background belongs to a line
-// or to a button cell.
+// or to a button word.
 bool InButtonCell(int x, int y) {
-    const bool nextOrExit = x < 32 && y >= 20 && y < 28;
-    const bool menu = x >= 280 && x < 312 && y >= 190 && y < 198;
-    return nextOrExit || menu;
+    for (const ButtonPlace& place : {kNextExitPlace, kMenuPlace}) {
+        const int left = (place.column - 1) * kGridCellWidth, top = (place.row - 1) * kGridCellHeight;
+        if (x >= left && x < left + kButtonWordLength * kGridCellWidth && y >= top &&
+            y < top + kGridGlyphHeight) {
+            return true;
+        }
+    }
+    return false;
 }
 
 void CheckScreen(const PageScreen& screen, const Snapshot& snap, const std::string& where) {
@@ -108,21 +111,20 @@ void WriteContactSheet(const std::string& dir, const PageSequence& sequence, con
     WriteRgbPng(dir + "/" + std::string(sequence.name) + ".png", width, height, rgb);
 }
 
+TEST(PageWalk, TheMenusOpenEverySequence) { EXPECT_EQ(Walks().size(), PageSequences.size()); }
+
 TEST(PageWalk, EveryScreenOfEverySequenceShowsItsLines) {
     const char* sheets = std::getenv("NEWSMAG_CONTACT_SHEETS");
     for (const Walk& walk : Walks()) {
         const PageSequence& sequence = *walk.sequence;
         const std::string name(sequence.name);
-        ASSERT_EQ(sequence.screens.size(), walk.screens) << name;
+        const std::size_t screens = sequence.screens.size();
         std::string script = walk.open;
-        for (std::size_t i = 0; i < walk.screens; ++i) {
-            EXPECT_EQ(sequence.screens[i].ending, ExpectedEnding(sequence, i)) << name << " screen " << i + 1;
-            script += "snap s" + std::to_string(i) + "\nclick 10 20\n";
-        }
+        for (std::size_t i = 0; i < screens; ++i) script += "snap s" + std::to_string(i) + "\n" + kNext;
         const ReplayResult result = RunMagazine(script + "snap back\n");
         ASSERT_FALSE(result.ended) << name;
         std::vector<Snapshot> shots;
-        for (std::size_t i = 0; i < walk.screens; ++i) {
+        for (std::size_t i = 0; i < screens; ++i) {
             shots.push_back(SnapshotNamed(result, "s" + std::to_string(i)));
             CheckScreen(sequence.screens[i], shots.back(), name + " screen " + std::to_string(i + 1));
         }
@@ -145,26 +147,27 @@ TEST(PageWalk, EveryScreenCanBeLeftAsItsMenuAllows) {
         const std::string name(sequence.name);
         const auto menu = RunMagazine(walk.backAt + "snap m\n");
         const auto main = RunMagazine(kMain + "snap m\n");
+        const std::size_t screens = sequence.screens.size();
         auto sameAs = [](const ReplayResult& a, const ReplayResult& b) {
             return std::equal(a.snapshots[0].frameBuffer.begin(), a.snapshots[0].frameBuffer.begin() + 64000,
                               b.snapshots[0].frameBuffer.begin());
         };
         std::string next;
-        for (std::size_t i = 0; i < walk.screens; ++i) {
+        for (std::size_t i = 0; i < screens; ++i) {
             const std::string at = walk.open + next;
             const std::string where = name + " screen " + std::to_string(i + 1);
-            if (i + 1 == walk.screens) {
+            if (i + 1 == screens) {
                 const auto escaped = RunMagazine(at + "key Esc\nsnap m\n");
                 ASSERT_FALSE(escaped.ended) << where;
                 EXPECT_TRUE(sameAs(escaped, main)) << where << ": Escape did not lead to the main menu";
             } else if (sequence.screens[i].ending == ScreenEnding::NextMenuWait) {
-                for (const char* leave : {"key Esc\n", "click 600 190\n"}) {
+                for (const std::string& leave : {std::string("key Esc\n"), Click(MenuButton)}) {
                     const auto left = RunMagazine(at + leave + "snap m\n");
                     ASSERT_FALSE(left.ended) << where;
                     EXPECT_TRUE(sameAs(left, menu)) << where << ": " << leave << " did not return to the menu";
                 }
             }
-            next += "click 10 20\n";
+            next += kNext;
         }
     }
 }

@@ -4,58 +4,10 @@
 #include <array>
 #include <span>
 
+#include "app/catalogue.h"
 #include "app/main_menu_texts.h"
 
 namespace {
-
-// The menus as the program draws them: header titles, item labels, hit
-// rectangles and what each item opens (a sub-menu or a page sequence).
-struct ItemSource {
-    std::string_view label;
-    HitRect rect;
-    int submenu;  // index into kMenus, or kNoMenu
-    const PageSequence* sequence;
-};
-constexpr int kNoMenu = -1;
-
-struct MenuSource {
-    std::string_view title;  // drawn in the header
-    std::string_view name;   // how a reader calls it
-    std::span<const ItemSource> items;
-};
-
-enum MenuIndex { kMain, kReleases, kDistro, kInfos };
-
-constexpr std::array kMainItems = {
-    ItemSource{"RELEASES", {12, 71, 262, 80}, kReleases, nullptr},
-    ItemSource{"DISTRO SITES", {12, 91, 358, 100}, kDistro, nullptr},
-    ItemSource{"INFOS", {12, 111, 166, 120}, kInfos, nullptr},
-    ItemSource{"GREETINGS", {10, 130, 292, 140}, kNoMenu, &GreetingsPage},
-};
-constexpr std::array kReleasesItems = {
-    ItemSource{"PROGRAMS", {12, 71, 262, 80}, kNoMenu, &ProgramsPage},
-    ItemSource{"TRACKS 1994", {12, 91, 358, 100}, kNoMenu, &Tracks1994Pages},
-    ItemSource{"TRACKS 1995", {12, 111, 358, 120}, kNoMenu, &Tracks1995Pages},
-    ItemSource{"NEWEST RELEASES", {10, 130, 292, 140}, kNoMenu, &NewReleasesPage},
-};
-constexpr std::array kDistroItems = {
-    ItemSource{"BBS", {0, 71, 262, 80}, kNoMenu, &BbsPages},
-    ItemSource{"INTERNET FTPs", {0, 91, 358, 100}, kNoMenu, &FtpPages},
-    ItemSource{"SOUND DISTRO CHANNEL", {0, 111, 640, 120}, kNoMenu, &SdcPage},
-};
-constexpr std::array kInfosItems = {
-    ItemSource{"MEMBERS", {12, 71, 262, 80}, kNoMenu, &MembersPages},
-    ItemSource{"CONTACT QRN", {12, 91, 358, 100}, kNoMenu, &ContactPages},
-    ItemSource{"LEGAL", {12, 111, 166, 120}, kNoMenu, &LegalPages},
-    ItemSource{"FANS CLUB", {10, 130, 292, 140}, kNoMenu, &FansClubPage},
-};
-
-constexpr std::array<MenuSource, 4> kMenus = {{
-    {"QUARNEL TEAM", "main menu", kMainItems},
-    {"RELEASES :", "RELEASES", kReleasesItems},
-    {"DISTRO SITES :", "DISTRO SITES", kDistroItems},
-    {"INFOS :", "INFOS", kInfosItems},
-}};
 
 // "TRACKS 1995" -> "tracks-1995": lower case, words joined by hyphens.
 std::string Slug(std::string_view label) {
@@ -92,29 +44,30 @@ class MapBuilder {
 public:
     MagazineMap Build() {
         map_.issueDate = IssueDate;
-        AddMenu(kMain, "", {}, {}, kEnd, kEnd);
+        AddMenu(TheMainMenu, "main menu", "", {}, {}, kEnd, kEnd);
         return std::move(map_);
     }
 
 private:
-    // Adds the menu and everything below it; returns the menu's stop.
-    int AddMenu(int menu, const std::string& slug, std::vector<int> trail, const std::vector<HitRect>& clicks,
-                int parent, int previous) {
-        const MenuSource& source = kMenus[static_cast<std::size_t>(menu)];
-        const int self = NewStop(Stop::Kind::Menu, slug.empty() ? "main" : slug, source.title, previous, trail, clicks);
+    // Adds the menu and everything below it; returns the menu's stop. name:
+    // how a reader calls the menu, the label of the item that opens it.
+    int AddMenu(const Menu& menu, std::string_view name, const std::string& slug, std::vector<int> trail,
+                const std::vector<HitRect>& clicks, int parent, int previous) {
+        const bool main = &menu == &TheMainMenu;
+        const int self = NewStop(Stop::Kind::Menu, slug.empty() ? "main" : slug, menu.title, previous, trail, clicks);
         Stop& stop = map_.stops[static_cast<std::size_t>(self)];
-        stop.place = menu == kMain ? std::string(source.name) : std::string(source.name) + " menu";
-        if (menu == kMain) {
+        stop.place = main ? std::string(name) : std::string(name) + " menu";
+        if (main) {
             stop.lines = ReadingOrder(std::array{PageLine{5, 14, 39, "NEWS MAGAZINE"}, PageLine{20, 1, 39, IssueDate},
                                                  PageLine{20, 21, 14, CreditLine}});
         }
         trail.push_back(self);
-        for (const ItemSource& item : source.items) {
+        for (const MenuItem& item : menu.items) {
             std::vector<HitRect> path = clicks;
             path.push_back(item.rect);
             const std::string itemSlug = (slug.empty() ? "" : slug + "/") + Slug(item.label);
-            const int target = item.submenu != kNoMenu
-                                   ? AddMenu(item.submenu, itemSlug, trail, path, self, self)
+            const int target = item.menu != nullptr
+                                   ? AddMenu(*item.menu, item.label, itemSlug, trail, path, self, self)
                                    : AddSequence(*item.sequence, item.label, itemSlug, trail, path, self);
             map_.stops[static_cast<std::size_t>(self)].links.push_back({std::string(item.label), item.rect, target});
         }

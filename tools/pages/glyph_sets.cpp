@@ -1,6 +1,9 @@
 #include "tools/pages/glyph_sets.h"
 
+#include <algorithm>
 #include <cstdio>
+
+#include "assets/resources.h"
 
 namespace {
 
@@ -8,18 +11,13 @@ bool IsUpper(char c) { return c >= 'A' && c <= 'Z'; }
 bool IsLower(char c) { return c >= 'a' && c <= 'z'; }
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
+std::size_t EntryOf(char c) { return static_cast<std::size_t>(c - kFirstGlyphCode); }
+
 }  // namespace
 
 bool GridFontDraws(char c) {
     constexpr std::string_view kPunctuation = " !#&'()*+,-./:=?@\\_";
     return IsUpper(c) || IsLower(c) || IsDigit(c) || kPunctuation.find(c) != std::string_view::npos;
-}
-
-const char* const kTitleFontCharacters = "A-Z 0-9 ! ' * , - . / : [ ] and space";
-
-bool TitleFontDraws(char c) {
-    constexpr std::string_view kPunctuation = " !'*,-./:[]";
-    return IsUpper(c) || IsDigit(c) || kPunctuation.find(c) != std::string_view::npos;
 }
 
 std::string ShownCharacter(char c) {
@@ -29,13 +27,91 @@ std::string ShownCharacter(char c) {
     return hex;
 }
 
-std::string GridFontLacks(std::string_view text, int firstColumn) {
+std::string GridFontLacks(std::string_view text, long long firstColumn) {
     std::string missing;
     for (std::size_t i = 0; i < text.size(); ++i) {
         if (GridFontDraws(text[i])) continue;
         if (!missing.empty()) missing += ", ";
         missing += ShownCharacter(text[i]) + " (column " +
-                   std::to_string(firstColumn + static_cast<int>(i)) + ")";
+                   std::to_string(firstColumn + static_cast<long long>(i)) + ")";
     }
     return missing;
+}
+
+BitmapFontGlyphs GlyphsOf(std::string_view name, std::span<const std::uint8_t> resource) {
+    BitmapFontGlyphs font{name, {}, {}, 0};
+    std::size_t at = kFontHeaderSize;
+    while (at + 3 <= resource.size()) {
+        const int code = resource[at], width = resource[at + 1], height = resource[at + 2];
+        at += 3 + static_cast<std::size_t>(width) * height;
+        if (at > resource.size()) break;
+        if (code < kFirstGlyphCode || code > kLastGlyphCode || width == 0 || height == 0) continue;
+        font.width[code - kFirstGlyphCode] = width;
+        font.held[code - kFirstGlyphCode] = true;
+        font.height = std::max(font.height, height);
+    }
+    // LoadFont makes a blank space as wide as "A" when the font has none.
+    if (!font.held[EntryOf(' ')]) {
+        font.width[EntryOf(' ')] = font.width[EntryOf('A')];
+        font.held[EntryOf(' ')] = font.held[EntryOf('A')];
+    }
+    return font;
+}
+
+const BitmapFontGlyphs& TitleFontGlyphs() {
+    static const BitmapFontGlyphs font = GlyphsOf("title font", LargeFont);
+    return font;
+}
+
+const BitmapFontGlyphs& MenuFontGlyphs() {
+    static const BitmapFontGlyphs font = GlyphsOf("menu font", MenuFont);
+    return font;
+}
+
+bool SkippedByBitmapFonts(char c) {
+    const auto code = static_cast<unsigned char>(c);
+    return code < kFirstGlyphCode || code > kLastGlyphCode;
+}
+
+std::string BitmapFontLacks(const BitmapFontGlyphs& font, std::string_view text,
+                            bool skippedAllowed) {
+    std::string missing;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        const bool lacks = SkippedByBitmapFonts(c) ? !skippedAllowed : !font.held[EntryOf(c)];
+        if (!lacks || text.find(c) < i) continue;
+        missing += (missing.empty() ? "" : ", ") + ShownCharacter(c);
+    }
+    return missing;
+}
+
+std::string BitmapFontCharacters(const BitmapFontGlyphs& font) {
+    std::string list;
+    const auto add = [&list](const std::string& part) { list += (list.empty() ? "" : " ") + part; };
+    // Runs of letters and digits read as ranges, punctuation one by one.
+    for (const auto& [first, last] : {std::pair{'A', 'Z'}, std::pair{'0', '9'}}) {
+        for (char c = first; c <= last; ++c) {
+            if (!font.held[EntryOf(c)]) continue;
+            char end = c;
+            while (end < last && font.held[EntryOf(static_cast<char>(end + 1))]) ++end;
+            add(end > c ? std::string{c, '-', end} : std::string{c});
+            c = end;
+        }
+    }
+    for (int code = kFirstGlyphCode + 1; code <= kLastGlyphCode; ++code) {
+        const char c = static_cast<char>(code);
+        if (font.held[EntryOf(c)] && !IsUpper(c) && !IsDigit(c)) add(std::string{c});
+    }
+    return list + (font.held[EntryOf(' ')] ? " and space" : "");
+}
+
+long long BitmapTextRight(const BitmapFontGlyphs& font, long long x, std::string_view text) {
+    long long pen = x, right = x - 1;
+    for (const char c : text) {
+        if (SkippedByBitmapFonts(c)) continue;
+        const int width = font.width[EntryOf(c)];
+        if (c != ' ' && width > 0) right = pen + width - 1;
+        pen += width + 1;
+    }
+    return right;
 }

@@ -12,14 +12,14 @@ void CheckSlot(const SourceMainMenu& menu, const MainMenuSlot& slot,
     const auto report = [&](std::string message) {
         problems.push_back({menu.file, text.sourceLine, std::move(message)});
     };
-    const int room = slot.lastColumn - slot.firstColumn + 1;
-    if (static_cast<int>(text.text.size()) > room) {
+    const GridSlot& cells = slot.cells;
+    if (text.text.size() > static_cast<std::size_t>(cells.length)) {
         report("'" + std::string(slot.keyword) + "' has " + std::to_string(text.text.size()) +
-               " characters; row " + std::to_string(slot.row) + " has room for " +
-               std::to_string(room) + " (columns " + std::to_string(slot.firstColumn) + "-" +
-               std::to_string(slot.lastColumn) + ")");
+               " characters; row " + std::to_string(cells.row) + " has room for " +
+               std::to_string(cells.length) + " (columns " + std::to_string(cells.column) + "-" +
+               std::to_string(cells.column + cells.length - 1) + ")");
     }
-    const std::string missing = GridFontLacks(text.text, slot.firstColumn);
+    const std::string missing = GridFontLacks(text.text, cells.column);
     if (!missing.empty()) report("the grid font has no " + missing);
 }
 
@@ -27,18 +27,4 @@ void CheckSlot(const SourceMainMenu& menu, const MainMenuSlot& slot,
 
 void CheckMainMenuLayout(const SourceMainMenu& menu, std::vector<PageProblem>& problems) {
     for (const MainMenuSlot& slot : kMainMenuSlots) CheckSlot(menu, slot, problems);
-}
-
-void CheckMainMenuCatalogue(const std::vector<SourceMainMenu>& menus,
-                            std::vector<PageProblem>& problems) {
-    if (menus.empty()) {
-        problems.push_back({"", 0, "missing main menu texts: no page file is a 'main-menu' file"});
-        return;
-    }
-    const SourceMainMenu& first = menus.front();
-    for (std::size_t i = 1; i < menus.size(); ++i) {
-        problems.push_back({menus[i].file, menus[i].sourceLine,
-                            "the main menu is already declared at " + first.file + ":" +
-                                std::to_string(first.sourceLine)});
-    }
 }

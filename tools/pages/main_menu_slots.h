@@ -5,16 +5,17 @@
 
 #include <array>
 
+#include "app/layout.h"
 #include "tools/pages/page_source.h"
 
 struct MainMenuSlot {
     const char* keyword;
     SourceMenuText SourceMainMenu::*text;
     const char* variable;
-    int row, firstColumn, lastColumn;
+    const GridSlot& cells;
 };
 
 inline constexpr std::array<MainMenuSlot, 2> kMainMenuSlots = {{
-    {"date", &SourceMainMenu::date, "IssueDate", 20, 1, 14},
-    {"credit", &SourceMainMenu::credit, "CreditLine", 20, 21, 40},
+    {"date", &SourceMainMenu::date, "IssueDate", kIssueDateSlot},
+    {"credit", &SourceMainMenu::credit, "CreditLine", kCreditLineSlot},
 }};

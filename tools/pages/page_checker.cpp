@@ -2,59 +2,25 @@
 
 #include <string_view>
 
+#include "app/layout.h"
+#include "dos/platform.h"
+#include "tools/pages/ending_words.h"
 #include "tools/pages/glyph_sets.h"
 
 namespace {
 
-constexpr int kRows = 20;
-constexpr int kColumns = 40;
-constexpr int kScreenWidth = 320;
-constexpr int kTitleAdvance = 16;      // pixels from one title glyph to the next
-constexpr int kTitleGlyphWidth = 15;
-
+// The cells a button's word takes, for messages.
 struct ButtonCells {
-    int row, firstColumn, lastColumn;
+    const ButtonPlace& place;
     const char* name;
 };
-constexpr ButtonCells kNextExitButton{3, 1, 4, "NEXT/EXIT"};
-constexpr ButtonCells kMenuButton{20, 36, 39, "MENU"};
-
-struct KnownSequence {
-    std::string_view name;
-    PageMenu menu;
-};
-constexpr KnownSequence kKnownSequences[] = {
-    {"MembersPages", PageMenu::Infos},       {"ContactPages", PageMenu::Infos},
-    {"LegalPages", PageMenu::Infos},         {"FansClubPage", PageMenu::Infos},
-    {"BbsPages", PageMenu::Distro},          {"FtpPages", PageMenu::Distro},
-    {"SdcPage", PageMenu::Distro},           {"ProgramsPage", PageMenu::Releases},
-    {"Tracks1994Pages", PageMenu::Releases}, {"Tracks1995Pages", PageMenu::Releases},
-    {"NewReleasesPage", PageMenu::Releases}, {"GreetingsPage", PageMenu::Main},
-};
-
-const char* MenuWord(PageMenu menu) {
-    switch (menu) {
-    case PageMenu::Main: return "main";
-    case PageMenu::Infos: return "infos";
-    case PageMenu::Distro: return "distro";
-    case PageMenu::Releases: return "releases";
-    }
-    return "?";
-}
-
-const char* EndingWord(ScreenEnding ending) {
-    switch (ending) {
-    case ScreenEnding::NextWait: return "next";
-    case ScreenEnding::NextMenuWait: return "next-menu";
-    case ScreenEnding::ExitWait: return "exit";
-    }
-    return "?";
-}
+constexpr ButtonCells kNextExitCells{kNextExitPlace, "NEXT/EXIT"};
+constexpr ButtonCells kMenuCells{kMenuPlace, "MENU"};
 
 // The columns from the first to the last visible (non-space) character; a
-// line of spaces has none.
+// line of spaces has none. Wide enough for any line length.
 struct Span {
-    int first = 0, last = -1;
+    long long first = 0, last = -1;
     bool Empty() const { return last < first; }
 };
 
@@ -62,15 +28,15 @@ Span VisibleSpan(const SourceLine& line) {
     const std::size_t first = line.text.find_first_not_of(' ');
     if (first == std::string::npos) return {};
     const std::size_t last = line.text.find_last_not_of(' ');
-    return {line.column + static_cast<int>(first), line.column + static_cast<int>(last)};
+    return {line.column + static_cast<long long>(first), line.column + static_cast<long long>(last)};
 }
 
-bool HasVisibleCharacterIn(const SourceLine& line, int firstColumn, int lastColumn) {
+// Calls each with the column of every visible character of the line.
+template <typename Each>
+void ForEachVisibleColumn(const SourceLine& line, Each each) {
     for (std::size_t i = 0; i < line.text.size(); ++i) {
-        const int column = line.column + static_cast<int>(i);
-        if (line.text[i] != ' ' && column >= firstColumn && column <= lastColumn) return true;
+        if (line.text[i] != ' ') each(line.column + static_cast<long long>(i));
     }
-    return false;
 }
 
 void Report(std::vector<PageProblem>& problems, const SourceSequence& sequence, int line,
@@ -97,31 +63,34 @@ void CheckGlyphs(std::vector<PageProblem>& problems, const SourceSequence& seque
 
 void CheckButton(std::vector<PageProblem>& problems, const SourceSequence& sequence,
                  const SourceLine& line, const ButtonCells& button) {
-    if (line.row == button.row &&
-        HasVisibleCharacterIn(line, button.firstColumn, button.lastColumn)) {
+    const int first = button.place.column, last = first + kButtonWordLength - 1;
+    bool onButton = false;
+    ForEachVisibleColumn(line, [&](long long column) {
+        onButton = onButton || (column >= first && column <= last);
+    });
+    if (line.row == button.place.row && onButton) {
         Report(problems, sequence, line.sourceLine,
                std::string("text runs into the ") + button.name + " button (row " +
-                   std::to_string(button.row) + ", columns " +
-                   std::to_string(button.firstColumn) + "-" + std::to_string(button.lastColumn) +
-                   ")");
+                   std::to_string(button.place.row) + ", columns " + std::to_string(first) + "-" +
+                   std::to_string(last) + ")");
     }
 }
 
 void CheckLine(std::vector<PageProblem>& problems, const SourceSequence& sequence,
                const SourceScreen& screen, const SourceLine& line) {
-    CheckRange(problems, sequence, line, "row", line.row, 1, kRows);
-    CheckRange(problems, sequence, line, "column", line.column, 1, kColumns);
+    CheckRange(problems, sequence, line, "row", line.row, 1, kGridRows);
+    CheckRange(problems, sequence, line, "column", line.column, 1, kGridColumns);
     CheckRange(problems, sequence, line, "colour", line.colour, 0, 255);
     CheckGlyphs(problems, sequence, line);
     const Span span = VisibleSpan(line);
-    if (!span.Empty() && span.last > kColumns) {
+    if (!span.Empty() && span.last > kGridColumns) {
         Report(problems, sequence, line.sourceLine,
                "text runs to column " + std::to_string(span.last) +
-                   "; visible characters must end by column 40");
+                   "; visible characters must end by column " + std::to_string(kGridColumns));
     }
-    CheckButton(problems, sequence, line, kNextExitButton);
+    CheckButton(problems, sequence, line, kNextExitCells);
     if (screen.ending == ScreenEnding::NextMenuWait) {
-        CheckButton(problems, sequence, line, kMenuButton);
+        CheckButton(problems, sequence, line, kMenuCells);
     }
 }
 
@@ -145,106 +114,61 @@ void CheckOverlaps(std::vector<PageProblem>& problems, const SourceSequence& seq
     }
 }
 
-// The ending of every screen but the last; a sequence of the main menu has
-// only one screen.
-ScreenEnding InnerEnding(PageMenu menu) {
-    return menu == PageMenu::Infos ? ScreenEnding::NextWait : ScreenEnding::NextMenuWait;
+void CheckTitle(std::vector<PageProblem>& problems, const SourceSequence& sequence) {
+    if (!sequence.titleX) return;
+    for (std::string& message : TitleProblems(*sequence.titleX, sequence.title)) {
+        Report(problems, sequence, sequence.titleLine, std::move(message));
+    }
 }
 
-void CheckEndings(std::vector<PageProblem>& problems, const SourceSequence& sequence) {
-    if (!sequence.menu) return;
+void CheckEndings(std::vector<PageProblem>& problems, const SourceSequence& sequence,
+                  std::optional<ScreenEnding> paging) {
     const std::size_t count = sequence.screens.size();
-    if (*sequence.menu == PageMenu::Main && count > 1) {
+    if (paging == ScreenEnding::ExitWait && count > 1) {
         Report(problems, sequence, sequence.screens[1].sourceLine,
-               "a sequence of the main menu has one screen");
+               "a sequence of the " + sequence.menu + " menu has one screen");
         return;
     }
     for (std::size_t i = 0; i < count; ++i) {
         const SourceScreen& screen = sequence.screens[i];
-        if (!screen.ending) continue;
         const bool last = i + 1 == count;
-        const ScreenEnding wanted = last ? ScreenEnding::ExitWait : InnerEnding(*sequence.menu);
+        if (!screen.ending || (!last && !paging)) continue;
+        const ScreenEnding wanted = last ? ScreenEnding::ExitWait : *paging;
         if (*screen.ending == wanted) continue;
-        std::string message = "screen must end with '" + std::string(EndingWord(wanted)) + "'";
+        std::string message = "screen must end with '" + std::string(WordsOf(wanted).word) + "'";
         message += last ? std::string(" (the last screen)")
-                        : std::string(" (not the last screen of a sequence of the ") +
-                              MenuWord(*sequence.menu) + " menu)";
+                        : " (not the last screen of a sequence of the " + sequence.menu + " menu)";
         Report(problems, sequence, screen.endLine, message);
-    }
-}
-
-void CheckTitle(std::vector<PageProblem>& problems, const SourceSequence& sequence) {
-    if (!sequence.titleX) return;
-    const std::string& title = sequence.title;
-    const int line = sequence.titleLine;
-    std::string missing;
-    for (std::size_t i = 0; i < title.size(); ++i) {
-        if (TitleFontDraws(title[i]) || title.find(title[i]) < i) continue;
-        missing += (missing.empty() ? "" : ", ") + ShownCharacter(title[i]);
-    }
-    if (!missing.empty()) {
-        Report(problems, sequence, line,
-               "the title font has no " + missing + " (it has " + kTitleFontCharacters + ")");
-    }
-    const std::size_t last = title.find_last_not_of(' ');
-    if (last == std::string::npos) {
-        Report(problems, sequence, line, "the title is empty");
-        return;
-    }
-    const int x = *sequence.titleX;
-    const int rightEdge = x + static_cast<int>(last) * kTitleAdvance + kTitleGlyphWidth - 1;
-    if (x < 0 || rightEdge >= kScreenWidth) {
-        Report(problems, sequence, line,
-               "the title at x " + std::to_string(x) + " covers pixels " + std::to_string(x) +
-                   ".." + std::to_string(rightEdge) + "; the screen has 0..319");
     }
 }
 
 }  // namespace
 
-void CheckSequenceLayout(const SourceSequence& sequence, std::vector<PageProblem>& problems) {
+std::vector<std::string> TitleProblems(int x, std::string_view title) {
+    const BitmapFontGlyphs& font = TitleFontGlyphs();
+    std::vector<std::string> problems;
+    const std::string missing = BitmapFontLacks(font, title, false);
+    if (!missing.empty()) {
+        problems.push_back("the title font has no " + missing + " (it has " +
+                           BitmapFontCharacters(font) + ")");
+    }
+    const long long right = BitmapTextRight(font, x, title);
+    if (right < x) {
+        problems.push_back("the title is empty");
+    } else if (x < 0 || right >= kScreenWidth) {
+        problems.push_back("the title at x " + std::to_string(x) + " covers pixels " +
+                           std::to_string(x) + ".." + std::to_string(right) +
+                           "; the screen has 0.." + std::to_string(kScreenWidth - 1));
+    }
+    return problems;
+}
+
+void CheckSequenceLayout(const SourceSequence& sequence, std::optional<ScreenEnding> paging,
+                         std::vector<PageProblem>& problems) {
     CheckTitle(problems, sequence);
     for (const SourceScreen& screen : sequence.screens) {
         for (const SourceLine& line : screen.lines) CheckLine(problems, sequence, screen, line);
         CheckOverlaps(problems, sequence, screen);
     }
-    CheckEndings(problems, sequence);
-}
-
-void CheckCatalogue(const std::vector<SourceSequence>& sequences,
-                    std::vector<PageProblem>& problems) {
-    std::vector<const SourceSequence*> declared(std::size(kKnownSequences), nullptr);
-    for (const SourceSequence& sequence : sequences) {
-        std::size_t index = 0;
-        while (index < declared.size() && kKnownSequences[index].name != sequence.name) ++index;
-        if (index == declared.size()) {
-            std::string names;
-            for (const KnownSequence& known : kKnownSequences) {
-                names += names.empty() ? "" : ", ";
-                names += known.name;
-            }
-            Report(problems, sequence, sequence.sourceLine,
-                   "unknown sequence '" + sequence.name + "'; the program has " + names);
-            continue;
-        }
-        if (const SourceSequence* first = declared[index]) {
-            Report(problems, sequence, sequence.sourceLine,
-                   "sequence " + sequence.name + " is already declared at " + first->file + ":" +
-                       std::to_string(first->sourceLine));
-            continue;
-        }
-        declared[index] = &sequence;
-        const PageMenu menu = kKnownSequences[index].menu;
-        if (sequence.menu && *sequence.menu != menu) {
-            Report(problems, sequence, sequence.menuLine,
-                   sequence.name + " belongs to the " + MenuWord(menu) + " menu");
-        }
-    }
-    for (std::size_t index = 0; index < declared.size(); ++index) {
-        if (!declared[index]) {
-            problems.push_back({"", 0,
-                                "missing sequence " + std::string(kKnownSequences[index].name) +
-                                    ": no page file declares it"});
-        }
-    }
+    CheckEndings(problems, sequence, paging);
 }

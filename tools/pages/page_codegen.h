@@ -1,6 +1,6 @@
-// Turns checked page sequences and main menu texts into C++ source that
-// defines the program's PageSequence objects (declared in app/page_model.h)
-// and main menu texts (declared in app/main_menu_texts.h).
+// Turns the checked catalogue, page sequences and main menu texts into C++
+// source that defines the program's menus and sequences (declared in
+// app/catalogue.h) and the main menu's texts (app/main_menu_texts.h).
 #pragma once
 
 #include <string>
@@ -8,10 +8,11 @@
 
 #include "tools/pages/page_source.h"
 
-// The sequences must have passed the checks: every menu, title and ending
-// is present.
-std::string GeneratePageCode(const std::vector<SourceSequence>& sequences);
+// Everything must have passed the checks: every item opens a menu or a
+// sequence of the set, every title and ending is present.
+std::string GenerateCode(const SourceCatalogue& catalogue,
+                         const std::vector<SourceSequence>& sequences,
+                         const SourceMainMenu& mainMenu);
 
-// The definitions of the main menu's texts, to follow GeneratePageCode's
-// source; the menu must have passed the checks.
-std::string GenerateMainMenuCode(const SourceMainMenu& menu);
+// The sequence's lines and screens, in an unnamed namespace's body.
+std::string GenerateSequenceCode(const SourceSequence& sequence);

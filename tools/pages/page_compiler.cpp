@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "tools/common/quoted_text.h"
+#include "tools/pages/catalogue_checker.h"
+#include "tools/pages/catalogue_parser.h"
 #include "tools/pages/main_menu_checker.h"
 #include "tools/pages/page_checker.h"
 #include "tools/pages/page_codegen.h"
@@ -9,11 +12,60 @@
 
 namespace {
 
-ParsedPageFile ReadAndCheck(const PageFile& file, std::vector<PageProblem>& problems) {
+// Everything the files of a set declare.
+struct PageSet {
+    std::vector<SourceSequence> sequences;
+    std::vector<SourceMainMenu> mainMenus;
+    std::vector<SourceCatalogue> catalogues;
+};
+
+// Parses the file into the set and checks what needs no other file.
+void ReadFile(const PageFile& file, PageSet& set, std::vector<PageProblem>& problems) {
+    if (DeclaresCatalogue(file.text)) {
+        set.catalogues.push_back(ParseCatalogueFile(file.name, file.text, problems));
+        CheckCatalogue(set.catalogues.back(), problems);
+        return;
+    }
     ParsedPageFile parsed = ParsePageFile(file.name, file.text, problems);
-    if (parsed.sequence) CheckSequenceLayout(*parsed.sequence, problems);
-    if (parsed.mainMenu) CheckMainMenuLayout(*parsed.mainMenu, problems);
-    return parsed;
+    if (parsed.sequence) set.sequences.push_back(std::move(*parsed.sequence));
+    if (parsed.mainMenu) {
+        CheckMainMenuLayout(*parsed.mainMenu, problems);
+        set.mainMenus.push_back(std::move(*parsed.mainMenu));
+    }
+}
+
+// The sequences' layout, their endings by the paging of their menus.
+void CheckSequences(const PageSet& set, const SourceCatalogue* catalogue,
+                    std::vector<PageProblem>& problems) {
+    for (const SourceSequence& sequence : set.sequences) {
+        std::optional<ScreenEnding> paging;
+        if (catalogue != nullptr) paging = PagingOf(*catalogue, sequence.menu);
+        if (catalogue != nullptr && !paging && sequence.menuLine != 0) {
+            std::string names;
+            for (const SourceMenu& menu : catalogue->menus) names += (names.empty() ? "" : ", ") + menu.name;
+            problems.push_back({sequence.file, sequence.menuLine,
+                                "unknown menu " + QuotedText(sequence.menu) + "; the catalogue has " + names});
+        }
+        CheckSequenceLayout(sequence, paging, problems);
+    }
+}
+
+// Exactly one file of the set declares the thing; reports a missing one
+// and every one after the first.
+template <typename Declared>
+void CheckDeclaredOnce(const std::vector<Declared>& found, const std::string& missing,
+                       const std::string& what, const std::string& keyword,
+                       std::vector<PageProblem>& problems) {
+    if (found.empty()) {
+        problems.push_back(
+            {"", 0, "missing " + missing + ": no page file is a '" + keyword + "' file"});
+        return;
+    }
+    for (std::size_t i = 1; i < found.size(); ++i) {
+        problems.push_back({found[i].file, found[i].sourceLine,
+                            "the " + what + " is already declared at " + found.front().file +
+                                ":" + std::to_string(found.front().sourceLine)});
+    }
 }
 
 void SortProblems(const std::vector<PageFile>& files, std::vector<PageProblem>& problems) {
@@ -37,9 +89,12 @@ std::string FormatProblem(const PageProblem& problem) {
     return problem.file + ":" + std::to_string(problem.line) + ": " + problem.message;
 }
 
-std::vector<PageProblem> CheckPageFile(const PageFile& file) {
-    std::vector<PageProblem> problems;
-    ReadAndCheck(file, problems);
+std::vector<PageProblem> CheckPageFile(const PageFile& file, const PageFile& catalogue) {
+    std::vector<PageProblem> problems, catalogueProblems;
+    const SourceCatalogue menus = ParseCatalogueFile(catalogue.name, catalogue.text, catalogueProblems);
+    PageSet set;
+    ReadFile(file, set, problems);
+    CheckSequences(set, &menus, problems);
     SortProblems({file}, problems);
     return problems;
 }
@@ -47,19 +102,17 @@ std::vector<PageProblem> CheckPageFile(const PageFile& file) {
 std::optional<std::string> CompilePages(const std::vector<PageFile>& files,
                                         std::vector<PageProblem>& problems) {
     std::vector<PageProblem> found;
-    std::vector<SourceSequence> sequences;
-    std::vector<SourceMainMenu> mainMenus;
-    for (const PageFile& file : files) {
-        ParsedPageFile parsed = ReadAndCheck(file, found);
-        if (parsed.sequence) sequences.push_back(std::move(*parsed.sequence));
-        if (parsed.mainMenu) mainMenus.push_back(std::move(*parsed.mainMenu));
-    }
-    CheckCatalogue(sequences, found);
-    CheckMainMenuCatalogue(mainMenus, found);
+    PageSet set;
+    for (const PageFile& file : files) ReadFile(file, set, found);
+    const SourceCatalogue* catalogue = set.catalogues.empty() ? nullptr : &set.catalogues.front();
+    CheckSequences(set, catalogue, found);
+    CheckDeclaredOnce(set.catalogues, "catalogue", "catalogue", "catalogue", found);
+    if (catalogue != nullptr) CheckSequencesAgainst(*catalogue, set.sequences, found);
+    CheckDeclaredOnce(set.mainMenus, "main menu texts", "main menu", "main-menu", found);
     SortProblems(files, found);
     if (!found.empty()) {
         problems.insert(problems.end(), found.begin(), found.end());
         return std::nullopt;
     }
-    return GeneratePageCode(sequences) + GenerateMainMenuCode(mainMenus.front());
+    return GenerateCode(*catalogue, set.sequences, set.mainMenus.front());
 }

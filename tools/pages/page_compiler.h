@@ -1,5 +1,7 @@
-// The page compiler: parses and checks a set of page files and, when they
-// are sound, generates the C++ source of the program's page sequences.
+// The page compiler: parses and checks a set of page files (the page
+// sequences, the main menu's texts and the catalogue of menus) and, when
+// they are sound, generates the C++ source of the program's menus and page
+// sequences.
 #pragma once
 
 #include <optional>
@@ -13,9 +15,10 @@ struct PageFile {
     std::string text;
 };
 
-// The problems of one file on its own: syntax and layout, not whether the
-// set of files declares every sequence and the main menu. Ordered by line.
-std::vector<PageProblem> CheckPageFile(const PageFile& file);
+// The problems of one file, its screens' endings judged by the menus of
+// the catalogue given, but not whether the set of files declares every
+// sequence, the main menu and the catalogue. Ordered by line.
+std::vector<PageProblem> CheckPageFile(const PageFile& file, const PageFile& catalogue);
 
 // Every problem of the set goes to problems, ordered by file and line, the
 // problems of no single file last; the code is returned only when there are

@@ -1,11 +1,9 @@
 #include "tools/pages/page_parser.h"
 
-#include <algorithm>
-#include <charconv>
-#include <cstdio>
-
 #include "tools/common/quoted_text.h"
+#include "tools/pages/ending_words.h"
 #include "tools/pages/main_menu_slots.h"
+#include "tools/pages/source_lines.h"
 
 namespace {
 
@@ -17,42 +15,6 @@ struct ParseState {
     bool screenOpen = false;
     int lineNumber = 0;
 };
-
-// The fields before the first '|' (a '#' there starts a comment) and the
-// text after it, kept exactly, spaces and '#' included.
-struct LineParts {
-    std::vector<std::string_view> fields;
-    std::optional<std::string_view> text;
-};
-
-LineParts SplitLine(std::string_view line) {
-    LineParts parts;
-    const std::size_t bar = line.find('|');
-    const std::size_t hash = line.find('#');
-    std::string_view head = line;
-    if (hash < bar) {
-        head = line.substr(0, hash);
-    } else if (bar != std::string_view::npos) {
-        head = line.substr(0, bar);
-        parts.text = line.substr(bar + 1);
-    }
-    std::size_t pos = 0;
-    while (pos < head.size()) {
-        pos = head.find_first_not_of(" \t", pos);
-        if (pos == std::string_view::npos) break;
-        const std::size_t stop = std::min(head.find_first_of(" \t", pos), head.size());
-        parts.fields.push_back(head.substr(pos, stop - pos));
-        pos = stop;
-    }
-    return parts;
-}
-
-std::optional<int> ParseNumber(std::string_view field) {
-    int value = 0;
-    const auto [end, error] = std::from_chars(field.data(), field.data() + field.size(), value);
-    if (error != std::errc{} || end != field.data() + field.size()) return std::nullopt;
-    return value;
-}
 
 void Report(ParseState& state, int line, std::string message) {
     state.problems.push_back({state.file, line, std::move(message)});
@@ -108,24 +70,10 @@ void ParseSequence(ParseState& state, const LineParts& parts) {
     state.sequence->name = std::string(parts.fields[1]);
 }
 
-std::optional<PageMenu> MenuNamed(std::string_view name) {
-    if (name == "main") return PageMenu::Main;
-    if (name == "infos") return PageMenu::Infos;
-    if (name == "distro") return PageMenu::Distro;
-    if (name == "releases") return PageMenu::Releases;
-    return std::nullopt;
-}
-
 void ParseMenu(ParseState& state, const LineParts& parts) {
     if (!InSequenceHead(state, "menu")) return;
     if (parts.fields.size() != 2 || parts.text) {
-        Report(state, "'menu' takes one of main, infos, distro, releases");
-        return;
-    }
-    const std::optional<PageMenu> menu = MenuNamed(parts.fields[1]);
-    if (!menu) {
-        Report(state, "unknown menu " + Quoted(parts.fields[1]) +
-                          "; use main, infos, distro or releases");
+        Report(state, "'menu' takes the name of the menu that opens the sequence");
         return;
     }
     if (state.sequence->menuLine != 0) {
@@ -133,7 +81,7 @@ void ParseMenu(ParseState& state, const LineParts& parts) {
                           std::to_string(state.sequence->menuLine));
         return;
     }
-    state.sequence->menu = menu;
+    state.sequence->menu = std::string(parts.fields[1]);
     state.sequence->menuLine = state.lineNumber;
 }
 
@@ -143,17 +91,16 @@ void ParseTitle(ParseState& state, const LineParts& parts) {
         Report(state, "'title' takes the title x, then '|' and the title text");
         return;
     }
-    const std::optional<int> x = ParseNumber(parts.fields[1]);
-    if (!x) {
-        Report(state, "title x " + Quoted(parts.fields[1]) + " is not a number");
-        return;
-    }
     if (state.sequence->titleLine != 0) {
         Report(state, "second 'title' line; the first is at line " +
                           std::to_string(state.sequence->titleLine));
         return;
     }
-    state.sequence->titleX = x;
+    // A title with a wrong x is still the sequence's title: only the x is
+    // reported, and the title's own checks wait for a sound x.
+    std::string problem;
+    state.sequence->titleX = ParseNumber("title x", parts.fields[1], problem);
+    if (!problem.empty()) Report(state, problem);
     state.sequence->title = std::string(*parts.text);
     state.sequence->titleLine = state.lineNumber;
 }
@@ -176,13 +123,6 @@ void ParseScreen(ParseState& state, const LineParts& parts) {
     state.screenOpen = true;
 }
 
-std::optional<ScreenEnding> EndingNamed(std::string_view name) {
-    if (name == "next") return ScreenEnding::NextWait;
-    if (name == "next-menu") return ScreenEnding::NextMenuWait;
-    if (name == "exit") return ScreenEnding::ExitWait;
-    return std::nullopt;
-}
-
 void ParseEnd(ParseState& state, const LineParts& parts) {
     SourceScreen* screen = OpenScreen(state);
     if (!screen) {
@@ -192,13 +132,12 @@ void ParseEnd(ParseState& state, const LineParts& parts) {
     state.screenOpen = false;
     screen->endLine = state.lineNumber;
     if (parts.fields.size() != 2 || parts.text) {
-        Report(state, "'end' takes one of next, next-menu, exit");
+        Report(state, "'end' takes one of " + EndingChoices());
         return;
     }
     screen->ending = EndingNamed(parts.fields[1]);
     if (!screen->ending) {
-        Report(state, "unknown ending " + Quoted(parts.fields[1]) +
-                          "; use next, next-menu or exit");
+        Report(state, "unknown ending " + Quoted(parts.fields[1]) + "; use " + EndingChoices());
     }
 }
 
@@ -220,10 +159,10 @@ void ParseTextLine(ParseState& state, const LineParts& parts) {
     int values[3] = {};
     bool numbers = true;
     for (int i = 0; i < 3; ++i) {
-        const std::optional<int> value = ParseNumber(parts.fields[i]);
+        std::string problem;
+        const std::optional<int> value = ParseNumber(kFieldNames[i], parts.fields[i], problem);
         if (!value) {
-            Report(state, std::string(kFieldNames[i]) + " " + Quoted(parts.fields[i]) +
-                              " is not a number");
+            Report(state, problem);
             numbers = false;
         }
         values[i] = value.value_or(0);
@@ -270,21 +209,10 @@ const MainMenuSlot* MainMenuSlotNamed(std::string_view keyword) {
     return nullptr;
 }
 
-bool StartsLikeANumber(std::string_view field) {
-    const char first = field.front();
-    return (first >= '0' && first <= '9') || first == '-' || first == '+';
-}
-
 void ParseLine(ParseState& state, std::string_view line) {
-    for (std::size_t i = 0; i < line.size(); ++i) {
-        const auto byte = static_cast<unsigned char>(line[i]);
-        if (byte > 127) {
-            char hex[8];
-            std::snprintf(hex, sizeof hex, "0x%02X", byte);
-            Report(state, "byte " + std::string(hex) + " at column " + std::to_string(i + 1) +
-                              " is not ASCII; page files are plain ASCII");
-            return;
-        }
+    if (const std::string problem = NonAsciiProblem(line); !problem.empty()) {
+        Report(state, problem);
+        return;
     }
     const LineParts parts = SplitLine(line);
     if (parts.fields.empty()) {
@@ -337,16 +265,10 @@ void ReportMissingHead(ParseState& state) {
 ParsedPageFile ParsePageFile(const std::string& file, std::string_view text,
                              std::vector<PageProblem>& problems) {
     ParseState state{file, problems, std::nullopt, std::nullopt};
-    std::size_t pos = 0;
-    while (pos < text.size()) {
-        const std::size_t newline = std::min(text.find('\n', pos), text.size());
-        std::string_view line = text.substr(pos, newline - pos);
-        // Editors on DOS and Windows end lines with CR LF; the CR is no text.
-        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-        ++state.lineNumber;
+    ForEachLine(text, [&state](int number, std::string_view line) {
+        state.lineNumber = number;
         ParseLine(state, line);
-        pos = newline + 1;
-    }
+    });
     if (state.screenOpen) ReportUnendedScreen(state);
     if (state.sequence) ReportMissingHead(state);
     if (state.mainMenu) ReportMissingMenuTexts(state);

@@ -1,0 +1,40 @@
+// The line syntax that the page files and the catalogue share: fields
+// separated by spaces or tabs, then '|' and a text kept exactly; '#' before
+// the '|' starts a comment.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+struct LineParts {
+    std::vector<std::string_view> fields;
+    std::optional<std::string_view> text;
+};
+
+LineParts SplitLine(std::string_view line);
+
+// Calls each with the number (from 1) and text of every line; a CR before
+// the LF is no text, since editors on DOS and Windows end lines with CR LF.
+void ForEachLine(std::string_view text,
+                 const std::function<void(int number, std::string_view line)>& each);
+
+// The first byte past ASCII as "byte 0xC3 at column 12 is not ASCII; ...",
+// or an empty string for a plain ASCII line.
+std::string NonAsciiProblem(std::string_view line);
+
+// Every number of these files is a 16-bit argument of the program's drawing
+// and hit-test calls, so it must lie in this range; arithmetic on numbers
+// that passed cannot overflow.
+inline constexpr int kSmallestNumber = -32768;
+inline constexpr int kLargestNumber = 32767;
+
+// The field's value, or nothing with problem set to "WHAT 'FIELD' is not a
+// number" or "... is outside -32768..32767".
+std::optional<int> ParseNumber(std::string_view what, std::string_view field,
+                               std::string& problem);
+
+// True when field starts like a number: a digit or a sign.
+bool StartsLikeANumber(std::string_view field);
