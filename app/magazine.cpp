@@ -2,8 +2,8 @@
 
 #include "app/main_menu.h"
 #include "app/navigation.h"
-#include "mouse/mouse.h"
 #include "dos/console.h"
+#include "mouse/mouse.h"
 #include "screen/screen.h"
 #include "text/bitmap_font.h"
 
@@ -38,10 +38,9 @@ void MagazineMain() {
     FadeOut();
     ClearScreen();
 
+    // Its entry 0, the colour of every cleared pixel, is the background of
+    // every menu and page.
     LoadMenuPalette();
-    ThePalette[0] = 11;  // entry 0, the background of every menu and page
-    ThePalette[1] = 1;
-    ThePalette[2] = 11;
     FirstShow = true;
     LastKey = '*';
 
