@@ -7,6 +7,8 @@
 #include <optional>
 #include <vector>
 
+#include "backends/desktop/screenshot.h"
+
 #ifndef NEWSMAG_VERSION
 #error "The build defines NEWSMAG_VERSION from the project's version."
 #endif
@@ -167,9 +169,17 @@ std::string VersionText() { return "newsmag " NEWSMAG_VERSION "\n"; }
 
 int HandleCommandLine(int argc, const char* const* argv, DesktopOptions& options) {
     const std::vector<std::string_view> args(argv + std::min(argc, 1), argv + argc);
-    const CommandLine line = ParseCommandLine(args);
+    CommandLine line = ParseCommandLine(args);
     switch (line.action) {
     case CommandLine::Action::kRun:
+        // A folder for screenshots that is not there is a mistake now, not
+        // when the first screenshot fails.
+        if (const std::string& folder = line.options.screenshotDir; !folder.empty()) {
+            if (const std::string problem = ScreenshotFolderProblem(folder); !problem.empty()) {
+                line.error = Invalid(folder, "--screenshot-dir", problem);
+                break;
+            }
+        }
         options = line.options;
         return -1;
     case CommandLine::Action::kHelp:

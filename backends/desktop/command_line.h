@@ -44,7 +44,8 @@ std::string HelpText();
 // What --version prints: the name and the version, one line.
 std::string VersionText();
 
-// Parses argv and answers --help, --version and mistakes itself. Returns
+// Parses argv and answers --help, --version and mistakes (a screenshot
+// folder that does not exist among them) itself. Returns
 // -1 with `options` filled in when the program should run, otherwise the
 // exit code to leave with.
 int HandleCommandLine(int argc, const char* const* argv, DesktopOptions& options);

@@ -2,9 +2,13 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
+#include <vector>
 
+#include "backends/desktop/icon_art.h"
 #include "backends/desktop/key_mapping.h"
 #include "backends/desktop/present_log.h"
+#include "backends/desktop/screenshot.h"
 #include "backends/desktop/signal_flags.h"
 #include "backends/desktop/video_driver.h"
 #include "dos/runtime.h"
@@ -21,6 +25,18 @@ constexpr char kWindowTitle[] = "QUARNEL TEAM - NEWS MAGAZINE";
 // cheap.
 constexpr std::chrono::nanoseconds kEventCheckInterval = milliseconds(1);
 
+// The window's icon, in pixels.
+constexpr int kIconSize = 64;
+
+void SetWindowIcon(SDL_Window* window) {
+    std::vector<std::uint8_t> pixels = IconPixels(kIconSize);
+    SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), kIconSize, kIconSize, 24,
+                                                           kIconSize * 3, SDL_PIXELFORMAT_RGB24);
+    if (icon == nullptr) return;  // a window without an icon still works
+    SDL_SetWindowIcon(window, icon);
+    SDL_FreeSurface(icon);
+}
+
 std::uint8_t ButtonBit(Uint8 sdlButton) {
     switch (sdlButton) {
     case SDL_BUTTON_LEFT: return kLeftButton;
@@ -36,13 +52,12 @@ DesktopPlatform::DesktopPlatform() : PacedBackend(kEventCheckInterval) {}
 
 DesktopPlatform::~DesktopPlatform() {
     if (open_) RestoreSignalHandlers();
-    if (texture_ != nullptr) SDL_DestroyTexture(texture_);
     if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
     if (window_ != nullptr) SDL_DestroyWindow(window_);
     if (sdlStarted_) SDL_Quit();
 }
 
-std::string DesktopPlatform::Open() {
+std::string DesktopPlatform::Open(const DesktopOptions& options) {
     // SIGINT is Ctrl-Break here, not a request to quit.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_Init(SDL_INIT_VIDEO) != 0) return SDL_GetError();
@@ -52,20 +67,25 @@ std::string DesktopPlatform::Open() {
         return "no display to show it on";
     }
 
-    int scale = 3;
-    SDL_Rect usable;
-    if (SDL_GetDisplayUsableBounds(0, &usable) == 0) scale = InitialWindowScale(usable.w, usable.h);
-    window_ = SDL_CreateWindow(kWindowTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                               kScreenWidth * scale, kPictureHeight * scale, SDL_WINDOW_RESIZABLE);
+    int width = options.windowWidth;
+    int height = options.windowHeight;
+    if (width == 0 || height == 0) {
+        int scale = 3;
+        SDL_Rect usable;
+        if (SDL_GetDisplayUsableBounds(0, &usable) == 0) scale = InitialWindowScale(usable.w, usable.h);
+        width = kScreenWidth * scale;
+        height = kPictureHeight * scale;
+    }
+    const Uint32 flags = SDL_WINDOW_RESIZABLE | (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    window_ = SDL_CreateWindow(kWindowTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
     if (window_ == nullptr) return SDL_GetError();
+    SetWindowIcon(window_);
     // No vsync: the 70 Hz of mode 13h rarely matches the monitor, and the
     // retrace clock paces the program.
     renderer_ = SDL_CreateRenderer(window_, -1, 0);
     if (renderer_ == nullptr) return SDL_GetError();
-    texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING,
-                                 kScreenWidth, kScreenHeight);
-    if (texture_ == nullptr) return SDL_GetError();
-    SDL_SetTextureScaleMode(texture_, SDL_ScaleModeNearest);
+    if (std::string problem = view_.Create(window_, renderer_, options.scaling); !problem.empty()) return problem;
+    screenshotDir_ = options.screenshotDir;
 
     SDL_StartTextInput();
     InstallSignalFlags();
@@ -83,23 +103,7 @@ DesktopPlatform::Duration DesktopPlatform::Now() const {
 // --- Video --------------------------------------------------------------
 
 void DesktopPlatform::ShowFrame() {
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, SDL_ALPHA_OPAQUE);
-    SDL_RenderClear(renderer_);
-    if (!vga_.ShowsBlack()) {
-        void* pixels = nullptr;
-        int pitch = 0;
-        if (SDL_LockTexture(texture_, nullptr, &pixels, &pitch) == 0) {
-            vga_.DisplayPixels(static_cast<std::uint8_t*>(pixels), 4, pitch);
-            SDL_UnlockTexture(texture_);
-        }
-        int width = 0;
-        int height = 0;
-        SDL_GetRendererOutputSize(renderer_, &width, &height);
-        const PictureRect picture = FitPicture(width, height);
-        const SDL_Rect target{picture.x, picture.y, picture.w, picture.h};
-        SDL_RenderCopy(renderer_, texture_, nullptr, &target);
-    }
-    SDL_RenderPresent(renderer_);
+    view_.Show(vga_);
     if (presentLog_) LogPresent(vga_.ShowsBlack() ? nullptr : &vga_.Dac());
 }
 
@@ -109,22 +113,31 @@ void DesktopPlatform::ToggleFullscreen() {
     RepaintNeeded();
 }
 
+// The picture as the program shows it, the same pixels and colours as the
+// headless runner's snapshot. Said on standard error: standard output is
+// the program's console.
+void DesktopPlatform::TakeScreenshot() {
+    std::vector<std::uint8_t> rgb(kScreenWidth * kScreenHeight * 3);
+    vga_.DisplayPixels(rgb.data(), 3, kScreenWidth * 3);
+    try {
+        const auto environment = [](const char* name) -> const char* { return std::getenv(name); };
+        const std::filesystem::path path = SaveScreenshot(ScreenshotFolder(screenshotDir_, environment), rgb);
+        std::fprintf(stderr, "newsmag: screenshot saved as %s\n", path.c_str());
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "newsmag: no screenshot: %s\n", error.what());
+    }
+}
+
 // --- Mouse --------------------------------------------------------------
 
 void DesktopPlatform::MovePointerTo(int windowX, int windowY) {
-    int width = 0;
-    int height = 0;
-    SDL_GetWindowSize(window_, &width, &height);
-    PointerAt(WindowToMouse(windowX, windowY, FitPicture(width, height)));
+    PointerAt(WindowToMouse(windowX, windowY, view_.PictureInWindow()));
 }
 
 void DesktopPlatform::PointerSetByProgram() {
     // Never pull the pointer away from another window.
     if (SDL_GetMouseFocus() != window_) return;
-    int width = 0;
-    int height = 0;
-    SDL_GetWindowSize(window_, &width, &height);
-    const MousePosition target = MouseToWindow(mouse_.X(), mouse_.Y(), FitPicture(width, height));
+    const MousePosition target = MouseToWindow(mouse_.X(), mouse_.Y(), view_.PictureInWindow());
     SDL_WarpMouseInWindow(window_, target.x, target.y);
 }
 
@@ -145,6 +158,9 @@ void DesktopPlatform::HandleKeyPress(const SDL_KeyboardEvent& key) {
         break;
     case KeyAction::Kind::kToggleFullscreen:
         if (key.repeat == 0) ToggleFullscreen();
+        break;
+    case KeyAction::Kind::kScreenshot:
+        if (key.repeat == 0) TakeScreenshot();
         break;
     case KeyAction::Kind::kNothing:
         break;

@@ -13,6 +13,8 @@
 #include <cstdint>
 #include <string>
 
+#include "backends/desktop/command_line.h"
+#include "backends/desktop/scaled_view.h"
 #include "pc/paced_backend.h"
 
 class DesktopPlatform : public PacedBackend {
@@ -22,9 +24,10 @@ public:
     DesktopPlatform(const DesktopPlatform&) = delete;
     DesktopPlatform& operator=(const DesktopPlatform&) = delete;
 
-    // Opens the window. Returns an empty string on success, otherwise why
-    // there is no window (no display, say); the backend is then unusable.
-    std::string Open();
+    // Opens the window as the options say. Returns an empty string on
+    // success, otherwise why there is no window (no display, say); the
+    // backend is then unusable.
+    std::string Open(const DesktopOptions& options = {});
 
     // Platform
     void ConsoleOutput(std::string_view text) override;
@@ -48,10 +51,13 @@ private:
     // request counts, so the exit chain can run undisturbed.
     void RequestEnd();
     void ToggleFullscreen();
+    // Saves the picture as the program shows it and says where.
+    void TakeScreenshot();
 
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
-    SDL_Texture* texture_ = nullptr;
+    ScaledView view_;
+    std::string screenshotDir_;
     bool sdlStarted_ = false;
     bool open_ = false;
     bool presentLog_ = false;

@@ -6,9 +6,9 @@
 #include "backends/desktop/desktop_platform.h"
 #include "dos/runtime.h"
 
-int RunOnDesktop(void (*body)()) {
+int RunOnDesktop(void (*body)(), const DesktopOptions& options) {
     DesktopPlatform platform;
-    if (const std::string problem = platform.Open(); !problem.empty()) {
+    if (const std::string problem = platform.Open(options); !problem.empty()) {
         std::fprintf(stderr, "newsmag: cannot open a window: %s\n", problem.c_str());
         return kNoWindowExitCode;
     }

@@ -1,10 +1,12 @@
 // Running the program in a desktop window.
 #pragma once
 
+#include "backends/desktop/command_line.h"
+
 // The exit code when no window can be opened (no display, say).
 inline constexpr int kNoWindowExitCode = 3;
 
 // Opens the window, runs `body` as one program in it and returns the
 // program's exit code. Without a window it says why on standard error and
 // returns kNoWindowExitCode at once.
-int RunOnDesktop(void (*body)());
+int RunOnDesktop(void (*body)(), const DesktopOptions& options = {});

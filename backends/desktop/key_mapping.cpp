@@ -31,12 +31,13 @@ constexpr std::array<std::uint8_t, 96> kScanCodes = {
     79, 80, 81, 75, 76, 77, 71, 72, 73, 82, 83,                      // keypad 1..9 0 .
 };
 
-// Keys that give character code 0 with their scan code. F11 is not among
-// them: it switches the window to fullscreen and back.
-constexpr std::array<SDL_Keycode, 21> kExtendedKeys = {
+// Keys that give character code 0 with their scan code. F11 and F12 are
+// not among them: they switch the window to fullscreen and back, and take
+// a screenshot.
+constexpr std::array<SDL_Keycode, 20> kExtendedKeys = {
     SDLK_UP,     SDLK_DOWN,  SDLK_LEFT,  SDLK_RIGHT, SDLK_HOME, SDLK_END, SDLK_PAGEUP,
     SDLK_PAGEDOWN, SDLK_INSERT, SDLK_DELETE, SDLK_F1, SDLK_F2,  SDLK_F3,  SDLK_F4,
-    SDLK_F5,     SDLK_F6,    SDLK_F7,    SDLK_F8,    SDLK_F9,   SDLK_F10, SDLK_F12,
+    SDLK_F5,     SDLK_F6,    SDLK_F7,    SDLK_F8,    SDLK_F9,   SDLK_F10,
 };
 
 // The keypad keys that move the cursor while Num Lock is off; they share
@@ -69,6 +70,7 @@ KeyAction MapKeyPress(SDL_Scancode scancode, SDL_Keycode keycode, std::uint16_t 
 
     if ((scancode == SDL_SCANCODE_PAUSE || keycode == SDLK_PAUSE) && ctrl) return {KeyAction::Kind::kBreak, {}};
     if (keycode == SDLK_F11 || (enterKey && alt)) return {KeyAction::Kind::kToggleFullscreen, {}};
+    if (keycode == SDLK_F12 || (keycode == SDLK_F5 && ctrl)) return {KeyAction::Kind::kScreenshot, {}};
 
     const std::uint8_t scan = PcScanCode(scancode);
     if (enterKey) return Stroke(kEnter, scan);

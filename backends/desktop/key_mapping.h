@@ -19,6 +19,7 @@ struct KeyAction {
         kKeystroke,         // `key` goes into the keyboard buffer
         kBreak,             // Ctrl+Break
         kToggleFullscreen,  // Alt+Enter or F11, for the window only
+        kScreenshot,        // F12 or Ctrl+F5, for the window only
     };
     Kind kind = Kind::kNothing;
     Keystroke key;

@@ -14,6 +14,9 @@
 #   window key KEYS      presses keys by xdotool's names (F11, alt+Return)
 #   window pointer X Y   waits until the system pointer is on the screen
 #                        pixel of mouse position X, Y
+#   window shot KEYS     once the window shows the next step's picture,
+#                        takes a screenshot with KEYS (F12, ctrl+F5): the
+#                        file must hold exactly the runner's picture
 #
 # Usage: real_window_test.sh NEWSMAG NEWSMAG_REPLAY
 # NEWSMAG_WINDOW_TIMEOUT: seconds one step may take (default 60).
@@ -79,8 +82,8 @@ type_key() {
     PgDn) xdotool key Next; return ;;
     Ins) xdotool key Insert; return ;;
     Del) xdotool key Delete; return ;;
-    F11) die "F11 belongs to the window (fullscreen); no walk can type it" ;;
-    Tab | Up | Down | Left | Right | Home | End | F[1-9] | F1[02]) xdotool key "$word"; return ;;
+    F11 | F12) die "$word belongs to the window (fullscreen, screenshot); no walk can type it" ;;
+    Tab | Up | Down | Left | Right | Home | End | F[1-9] | F10) xdotool key "$word"; return ;;
     esac
     [[ "$word" =~ ^[0-9]+$ ]] || die "no window key for '$word'"
     code=$((10#$word))
@@ -185,6 +188,28 @@ console_text() {
     fi
 }
 
+# Once the window shows reference $1, presses keys $2 for a screenshot and
+# waits for the program to say where it saved it: the file must be the
+# reference, pixel for pixel.
+check_screenshot() {
+    local reference=$1 keys=$2 saved deadline differing
+    await_window_picture "$reference" "$step_timeout" || die "the window never showed $(basename "$reference") for the screenshot"
+    local said_before
+    said_before=$(grep -c 'screenshot saved as' "$work/app.err")
+    xdotool key "$keys"
+    deadline=$(deadline_in "$step_timeout")
+    until [ "$(grep -c 'screenshot saved as' "$work/app.err")" -gt "$said_before" ]; do
+        before "$deadline" || die "$keys saved no screenshot ($(tail -n2 "$work/app.err"))"
+        sleep 0.05
+    done
+    saved=$(sed -n 's/^newsmag: screenshot saved as //p' "$work/app.err" | tail -n1)
+    [ "$(dirname "$saved")" = "$work/shots" ] || die "the screenshot went to $saved, not to --screenshot-dir"
+    [ "$("$magick_convert" "$saved" -format '%wx%h' info:)" = 320x200 ] || die "$saved is not 320x200"
+    differing=$(pixels_differing "$saved" "$reference")
+    [ "$differing" = 0 ] || die "$keys: $differing pixels of $saved differ from the runner's picture"
+    say "$keys saved $(basename "$saved"): the runner's picture, pixel for pixel"
+}
+
 # Runs one walk through the runner and then in the window; with a second
 # argument, under a window manager.
 check_walk() {
@@ -199,10 +224,15 @@ check_walk() {
     [ -n "$expected_status" ] || die "$name: the walk must end the program ($(tail -n1 "$work/runner.err"))"
 
     [ $# -gt 1 ] && start_window_manager
-    start_app "$newsmag"
+    rm -rf "$work/shots" && mkdir -p "$work/shots"
+    start_app "$newsmag" --screenshot-dir "$work/shots"
     find_app_window
     while IFS= read -r line; do
         case "$line" in
+        window\ shot\ *)
+            check_screenshot "$work/reference/step$((step + 1)).png" "${line#window shot }"
+            continue
+            ;;
         window\ *) ;;
         *)
             step=$((step + 1))
@@ -229,11 +259,47 @@ check_walk() {
     stop_window_manager
 }
 
+# The picture at 960 x 720 (3.6 device rows a picture row) in scaling mode
+# $1: the title and the main menu, each row and column of pixels measured
+# against the runner's picture. The even-pixel mode must pass; with a
+# second argument the check must fail instead (nearest neighbour, which
+# it exists to catch).
+check_even_pixels() {
+    local mode=$1 expect_uneven=${2:-} name px py pw ph verdict
+    say "== even pixels, --scaling $mode at 960x720"
+    rm -rf "$work/reference" && mkdir -p "$work/reference"
+    printf 'snap title\nkey Enter\nsnap menu\nkey Esc\n' |
+        "$replay" --out "$work/reference" - > /dev/null 2> "$work/runner.err" ||
+        die "the runner failed: $(cat "$work/runner.err")"
+    start_app "$newsmag" --window 960x720 --scaling "$mode"
+    find_app_window
+    await_window_size 960 720
+    read -r px py pw ph <<< "$(picture_rect 960 720)"
+    for name in title menu; do
+        await_window_picture "$work/reference/$name.png" "$step_timeout" ||
+            die "--scaling $mode: the window never showed the runner's $name"
+        "$magick_convert" "$work/shot.png" -alpha off -depth 8 "ppm:$work/shot.ppm"
+        "$magick_convert" "$work/reference/$name.png" -alpha off -depth 8 "ppm:$work/reference.ppm"
+        verdict=$(python3 "$here/even_pixels.py" "$work/shot.ppm" "$work/reference.ppm" "$px" "$py" "$pw" "$ph")
+        case $?,$expect_uneven in
+        0,) say "--scaling $mode, $name: even: $verdict" ;;
+        1,?*) say "--scaling $mode, $name: uneven, as expected: $verdict" ;;
+        *) die "--scaling $mode, $name: ${verdict:-the measure failed}" ;;
+        esac
+        [ "$name" = title ] && xdotool key Return
+    done
+    xdotool key Escape
+    wait_app_exit "$step_timeout"
+}
+
 require_window_tools
 init_window_session
 start_virtual_display
+check_even_pixels sharp-linear
+check_even_pixels nearest uneven
 check_walk "$here/walk.txt"
 check_walk "$here/typeahead_walk.txt"
 check_walk "$here/break_walk.txt"
+check_walk "$here/screenshot_walk.txt"
 check_walk "$here/fullscreen_walk.txt" with-window-manager
 say "real window: all checks passed"
