@@ -22,13 +22,22 @@ PictureRect Centred(int windowWidth, int windowHeight, int width, int height) {
     return {(windowWidth - width) / 2, (windowHeight - height) / 2, width, height};
 }
 
+// The largest whole factor that fits, but 2 rather than 1 when the target
+// is larger than the picture at all: stretched from 1, every device pixel
+// would blend two picture pixels; shrunk slightly from 2, edges still blend
+// over at most one device pixel and the middles stay pure.
+int IntermediateFactor(int target, int pixels) {
+    if (target <= pixels) return 1;
+    return std::max(2, target / pixels);
+}
+
 Scaling SharpLinear(int windowWidth, int windowHeight) {
     Scaling scaling;
     scaling.target = FitPicture(windowWidth, windowHeight);
     // Each axis by its own whole factor, so that the linear step stretches
     // by less than one intermediate pixel per picture pixel.
-    scaling.intermediateWidth = kScreenWidth * std::max(1, scaling.target.w / kScreenWidth);
-    scaling.intermediateHeight = kScreenHeight * std::max(1, scaling.target.h / kScreenHeight);
+    scaling.intermediateWidth = kScreenWidth * IntermediateFactor(scaling.target.w, kScreenWidth);
+    scaling.intermediateHeight = kScreenHeight * IntermediateFactor(scaling.target.h, kScreenHeight);
     scaling.linear = true;
     return scaling;
 }

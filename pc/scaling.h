@@ -5,8 +5,9 @@
 //   sharp-linear  every picture pixel is first repeated a whole number of
 //                 times (nearest neighbour) into an intermediate image, which
 //                 linear filtering then stretches to the 4:3 rectangle: all
-//                 pixels come out the same size, edges blend over at most
-//                 one device pixel. The default.
+//                 pixels come out the same size, edges blend over about one
+//                 device pixel. The default. (Between 1x and 2x the
+//                 intermediate image is 2x, shrunk a little.)
 //   nearest       nearest neighbour straight to the 4:3 rectangle: sharp,
 //                 but at most scales rows and columns differ by a pixel.
 //   integer       whole multiples only, centred: 5 x 6 per pixel (exactly

@@ -40,7 +40,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, ScalePictureTest, testing::Values(
     ScaleCase{1366, 768, kSharp, {171, 0, 1024, 768}, 960, 600, true},
     ScaleCase{1920, 1080, kSharp, {240, 0, 1440, 1080}, 1280, 1000, true},
     ScaleCase{1280, 960, kSharp, {0, 0, 1280, 960}, 1280, 800, true},
-    // Smaller than the picture: the linear step shrinks it.
+    // Between 1x and 2x: from 2x, shrunk a little; smaller than the
+    // picture: shrunk from 1x.
+    ScaleCase{600, 800, kSharp, {0, 175, 600, 450}, 640, 400, true},
     ScaleCase{200, 150, kSharp, {0, 0, 200, 150}, 320, 200, true},
     // Nearest: straight to the 4:3 rectangle.
     ScaleCase{960, 720, kNearest, {0, 0, 960, 720}, 960, 720, false},
