@@ -41,19 +41,21 @@ std::string MenuName(const std::string& name, const char* suffix) {
 
 std::string Number(int value) { return std::to_string(value); }
 
+// What the item opens: the menu's object, or the sequence's place in
+// kPageSequences.
+std::string Target(const SourceItem& item, const std::vector<std::string>& order) {
+    if (OpensMenu(item)) return "&" + MenuName(item.opens, "Menu") + ", nullptr";
+    const auto index = std::find(order.begin(), order.end(), item.opens) - order.begin();
+    return "nullptr, &kPageSequences[" + std::to_string(index) + "]";
+}
+
 void AppendMenu(std::string& out, const SourceMenu& menu, const std::vector<std::string>& order,
                 const std::string& objectName) {
     out += "constexpr MenuItem " + MenuName(menu.name, "Items") + "[] = {\n";
     for (const SourceItem& item : menu.items) {
-        std::string target = "nullptr, &kPageSequences[" +
-                             Number(static_cast<int>(std::find(order.begin(), order.end(),
-                                                               item.opens) -
-                                                     order.begin())) +
-                             "]";
-        if (OpensMenu(item)) target = "&" + MenuName(item.opens, "Menu") + ", nullptr";
         out += "    {" + Literal(item.label) + ", " + Number(item.x) + ", " + Number(item.y) +
                ", {" + Number(item.x1) + ", " + Number(item.y1) + ", " + Number(item.x2) + ", " +
-               Number(item.y2) + "}, " + target + "},\n";
+               Number(item.y2) + "}, " + Target(item, order) + "},\n";
     }
     out += "};\n";
     out += objectName + "{" + Literal(menu.name) + ", " + Literal(menu.title) + ", " +
@@ -95,9 +97,8 @@ std::string GenerateCode(const SourceCatalogue& catalogue,
     // The sequences in the catalogue's order.
     const std::vector<std::string> order = CatalogueSequences(catalogue);
     for (const std::string& name : order) {
-        const auto sequence = std::find_if(sequences.begin(), sequences.end(),
-                                           [&name](const SourceSequence& s) { return s.name == name; });
-        out += GenerateSequenceCode(*sequence);
+        const auto named = [&name](const SourceSequence& sequence) { return sequence.name == name; };
+        out += GenerateSequenceCode(*std::find_if(sequences.begin(), sequences.end(), named));
     }
     out += "constexpr PageSequence kPageSequences[] = {\n";
     for (const std::string& name : order) {
@@ -106,7 +107,9 @@ std::string GenerateCode(const SourceCatalogue& catalogue,
     out += "};\n\n";
     // The sub-menus before the main menu, whose items point at them.
     for (const SourceMenu& menu : catalogue.menus) {
-        if (menu.name != kMainMenuName) AppendMenu(out, menu, order, "constexpr Menu " + MenuName(menu.name, "Menu"));
+        if (menu.name != kMainMenuName) {
+            AppendMenu(out, menu, order, "constexpr Menu " + MenuName(menu.name, "Menu"));
+        }
     }
     out += "}  // namespace\n\n";
     for (const SourceMenu& menu : catalogue.menus) {

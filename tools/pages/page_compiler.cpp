@@ -42,9 +42,12 @@ void CheckSequences(const PageSet& set, const SourceCatalogue* catalogue,
         if (catalogue != nullptr) paging = PagingOf(*catalogue, sequence.menu);
         if (catalogue != nullptr && !paging && sequence.menuLine != 0) {
             std::string names;
-            for (const SourceMenu& menu : catalogue->menus) names += (names.empty() ? "" : ", ") + menu.name;
+            for (const SourceMenu& menu : catalogue->menus) {
+                names += (names.empty() ? "" : ", ") + menu.name;
+            }
             problems.push_back({sequence.file, sequence.menuLine,
-                                "unknown menu " + QuotedText(sequence.menu) + "; the catalogue has " + names});
+                                "unknown menu " + QuotedText(sequence.menu) +
+                                    "; the catalogue has " + names});
         }
         CheckSequenceLayout(sequence, paging, problems);
     }
