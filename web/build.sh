@@ -3,8 +3,8 @@
 # newsmag.wasm, to be served by any web server.
 #
 # Needs Debian's emscripten (apt-get install -y emscripten). The asset
-# converter and the page compiler run during the build, so they are built
-# natively first, in build-host/.
+# converter, the page compiler and the exporter run during the build, so
+# they are built natively first, in build-host/.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 host_build=${NEWSMAG_HOST_BUILD:-$root/build-host}
@@ -19,7 +19,7 @@ fi
 export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
 
 cmake -S "$root" -B "$host_build" -DNEWSMAG_DESKTOP=OFF -DNEWSMAG_TESTS=OFF > /dev/null
-cmake --build "$host_build" -j2 --target newsmag-assets newsmag-pages
+cmake --build "$host_build" -j2 --target newsmag-assets newsmag-pages newsmag-export
 emcmake cmake -S "$root" -B "$web_build" -DCMAKE_BUILD_TYPE=Release \
   -DNEWSMAG_HOST_TOOLS_DIR="$host_build" > /dev/null
 cmake --build "$web_build" -j2

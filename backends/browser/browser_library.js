@@ -3,7 +3,9 @@
 // The page provides Module.stage (the box the picture is fitted into),
 // Module.canvas (320 x 200), Module.onProgramEnded(exitCode) and
 // Module.waitForRestart(), a promise kept when the reader asks for another
-// run. Input events are handed to the program at once: the browser delivers
+// run; optionally Module.onPicture(rgba), told each picture shown, and
+// Module.pageOwnsKey(event), true for a key the page keeps for itself.
+// Input events are handed to the program at once: the browser delivers
 // them only while the program sleeps.
 mergeInto(LibraryManager.library, {
   $newsmagCanvasContext: null,
@@ -18,6 +20,7 @@ mergeInto(LibraryManager.library, {
       return [Math.floor(event.clientX - box.left), Math.floor(event.clientY - box.top)];
     };
     window.addEventListener('keydown', function(event) {
+      if (Module['pageOwnsKey'] && Module['pageOwnsKey'](event)) return;
       var top = stackSave();
       var claimed = _newsmag_key_down(allocateUTF8OnStack(event.key), allocateUTF8OnStack(event.code),
                                       modifiers(event));
@@ -51,6 +54,7 @@ mergeInto(LibraryManager.library, {
     if (!newsmagCanvasContext) newsmagCanvasContext = Module['canvas'].getContext('2d');
     var pixels = new Uint8ClampedArray(HEAPU8.buffer, rgba, 320 * 200 * 4);
     newsmagCanvasContext.putImageData(new ImageData(pixels, 320, 200), 0, 0);
+    if (Module['onPicture']) Module['onPicture'](pixels);
   },
 
   newsmag_page_place_canvas: function(x, y, width, height) {

@@ -3,8 +3,10 @@
 #include <emscripten.h>
 
 #include <algorithm>
+#include <utility>
 
 #include "backends/browser/page_bridge.h"
+#include "dos/runtime.h"
 
 namespace {
 
@@ -14,9 +16,15 @@ using std::chrono::milliseconds;
 // frame, which is often enough.
 constexpr std::chrono::nanoseconds kEventCheckInterval = RetracePacer::kFrame;
 
+// A pass of a button wait reads the pointer twice (the button's look, then
+// the click); a few passes see a click held this long.
+constexpr int kClickReads = 8;
+
 }  // namespace
 
-BrowserPlatform::BrowserPlatform() : PacedBackend(kEventCheckInterval), startMs_(emscripten_get_now()) {
+BrowserPlatform::BrowserPlatform(FastPath path)
+    : PacedBackend(kEventCheckInterval), path_(std::move(path)), startMs_(emscripten_get_now()) {
+    path_.Start();
     ShowFirstPicture();  // black, until the program shows something
 }
 
@@ -28,6 +36,68 @@ BrowserPlatform::~BrowserPlatform() {
 BrowserPlatform::Duration BrowserPlatform::Now() const {
     return Duration(static_cast<std::int64_t>((emscripten_get_now() - startMs_) * 1e6));
 }
+
+// --- The fast path -------------------------------------------------------
+
+// The retrace comes and goes with every read: fades and waits take no time.
+bool BrowserPlatform::InRetrace() {
+    if (!path_.Running()) return PacedBackend::InRetrace();
+    pathRetrace_ = !pathRetrace_;
+    return pathRetrace_;
+}
+
+void BrowserPlatform::MouseInterrupt(MouseRegisters& regs) {
+    if (regs.ax == 3) {
+        LeaveIfAsked();
+        if (clickReadsLeft_ > 0 && --clickReadsLeft_ == 0) ButtonUp(kLeftButton);
+    }
+    if (!path_.Running()) return PacedBackend::MouseInterrupt(regs);
+    if (regs.ax == 3) {
+        PathRead(path_.Polled());
+        mouse_.SetButtons(pathButton_ ? kLeftButton : 0);
+    }
+    mouse_.Call(regs);
+}
+
+bool BrowserPlatform::KeystrokeWaiting() {
+    LeaveIfAsked();
+    if (!path_.Running()) return PacedBackend::KeystrokeWaiting();
+    PathRead(path_.Polled());
+    return !keys_.Empty();
+}
+
+Keystroke BrowserPlatform::TakeKeystroke() {
+    LeaveIfAsked();
+    while (path_.Running() && keys_.Empty()) PathRead(path_.Settled());
+    return keys_.Empty() ? PacedBackend::TakeKeystroke() : keys_.Pop();
+}
+
+void BrowserPlatform::ClickAt(MousePosition position) {
+    PointerAt(position);
+    ButtonDown(kLeftButton);
+    clickReadsLeft_ = kClickReads;
+}
+
+void BrowserPlatform::PathRead(FastPath::Step step) {
+    using Kind = FastPath::Step::Kind;
+    switch (step.kind) {
+    case Kind::Key: keys_.Push(Keystroke{13, 28}); break;  // Enter
+    case Kind::Press:
+        mouse_.MoveTo(step.x, step.y);
+        pathButton_ = true;
+        break;
+    case Kind::Release: pathButton_ = false; break;
+    case Kind::None: break;
+    }
+    // Done: real time from here on, starting with the picture as it is.
+    if (!path_.Running()) RepaintNeeded();
+}
+
+void BrowserPlatform::LeaveIfAsked() {
+    if (leaving_) HaltProgram();
+}
+
+// --- Host hooks ------------------------------------------------------------
 
 // The page's events come while the program sleeps: a turn is a sleep.
 void BrowserPlatform::TakeEvents() { emscripten_sleep(0); }

@@ -7,6 +7,11 @@
 // sleeps about once a frame: in a retrace wait until the status is due to
 // change, in a loop that polls with nothing new until the next frame, and
 // otherwise for a moment once a frame.
+//
+// A run may start on a fast path to one screen (see FastPath): until the
+// path is done the machine keeps virtual time and feeds the path's steps,
+// then it runs in real time. A run can also be left for another path: the
+// program stops at its next input read.
 #pragma once
 
 #include <array>
@@ -14,17 +19,30 @@
 #include <cstdint>
 #include <string>
 
+#include "backends/browser/fast_path.h"
 #include "pc/paced_backend.h"
 
 class BrowserPlatform : public PacedBackend {
 public:
-    BrowserPlatform();
+    explicit BrowserPlatform(FastPath path);
     ~BrowserPlatform() override;
     BrowserPlatform(const BrowserPlatform&) = delete;
     BrowserPlatform& operator=(const BrowserPlatform&) = delete;
 
     // Platform
+    bool InRetrace() override;
+    void MouseInterrupt(MouseRegisters& regs) override;
+    bool KeystrokeWaiting() override;
+    Keystroke TakeKeystroke() override;
     void ConsoleOutput(std::string_view text) override;
+
+    // Ends the run, without an exit code, at the program's next input read.
+    void Leave() { leaving_ = true; }
+
+    // A click of the left button at a position, held for a few of the
+    // program's pointer reads: a wait that reads the pointer for its
+    // button's look before it tests the button would miss a shorter one.
+    void ClickAt(MousePosition position);
 
 private:
     // PacedBackend
@@ -36,6 +54,16 @@ private:
     void ShowFrame() override;
     void ShowSystemPointer(bool shown) override;
 
+    // The fast path's side of an input read: leaves when asked to, takes
+    // the path's step and, once the path is done, hands over to real time.
+    void PathRead(FastPath::Step step);
+    void LeaveIfAsked();
+
+    FastPath path_;
+    bool pathButton_ = false;     // the path's left button
+    bool pathRetrace_ = true;     // virtual retrace status, as in the headless runner
+    bool leaving_ = false;
+    int clickReadsLeft_ = 0;  // pointer reads until a ClickAt's release
     double startMs_;
     std::array<std::uint8_t, kScreenWidth * kScreenHeight * 4> rgba_{};
     std::string consoleLine_;

@@ -3,15 +3,17 @@
 #include <emscripten.h>
 
 #include <cstdint>
+#include <utility>
 
 #include "backends/browser/browser_keys.h"
 #include "backends/browser/browser_platform.h"
 #include "backends/browser/page_bridge.h"
-#include "dos/runtime.h"
 
 namespace {
 
 BrowserPlatform* running = nullptr;
+// The way to the screen the page asked for, taken by the next run.
+FastPath nextPath;
 // Where the picture sits in the stage; the page reports the stage's size.
 PictureRect stagePicture = FitPicture(kScreenWidth, kPictureHeight);
 
@@ -32,14 +34,14 @@ std::uint8_t ButtonBit(int button) {
 
 }  // namespace
 
-int RunInPage(void (*body)()) {
-    BrowserPlatform platform;
+RunResult RunInPage(void (*body)()) {
+    BrowserPlatform platform(std::exchange(nextPath, FastPath{}));
     running = &platform;
     const RunResult result = RunProgram(platform, body);
-    platform.Present();  // the last picture stays on the canvas
+    if (result.ended) platform.Present();  // the last picture stays on the canvas
     running = nullptr;
     newsmag_page_show_pointer(1);  // the page's own, while nothing runs
-    return result.exitCode;
+    return result;
 }
 
 // The page's events. They come while the program sleeps, never in the middle
@@ -80,6 +82,23 @@ EMSCRIPTEN_KEEPALIVE void newsmag_button_pressed(int x, int y, int button) {
 // a release would undo the program's move.
 EMSCRIPTEN_KEEPALIVE void newsmag_button_released(int button) {
     if (running != nullptr) running->ButtonUp(ButtonBit(button));
+}
+
+// A click at a point in mouse coordinates: what a button of the page's
+// text panel does for a menu item or a NEXT, MENU or EXIT button.
+EMSCRIPTEN_KEEPALIVE void newsmag_click_at(int x, int y) {
+    if (running != nullptr) running->ClickAt(MousePosition{x, y});
+}
+
+// The way to a screen: cleared (the title), past the title (the main
+// menu), then a click at each point in turn. Go leaves the run (if one
+// runs) for a new run that takes the path; with no run, the page starts
+// one.
+EMSCRIPTEN_KEEPALIVE void newsmag_path_clear() { nextPath.Clear(); }
+EMSCRIPTEN_KEEPALIVE void newsmag_path_leave_title() { nextPath.LeaveTitle(); }
+EMSCRIPTEN_KEEPALIVE void newsmag_path_click(int x, int y) { nextPath.AddClick(x, y); }
+EMSCRIPTEN_KEEPALIVE void newsmag_path_go() {
+    if (running != nullptr) running->Leave();
 }
 
 // The page lost the focus: a button's release may go elsewhere.

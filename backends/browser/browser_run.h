@@ -1,7 +1,10 @@
 // Running the program in the page.
 #pragma once
 
-// Runs `body` as one program on a fresh browser machine and returns its
-// exit code. While it runs, the page's input reaches that machine; before
-// and after, it changes nothing.
-int RunInPage(void (*body)());
+#include "dos/runtime.h"
+
+// Runs `body` as one program on a fresh browser machine, on the fast path
+// the page gave last (if any), and says how it ended: with an exit code, or
+// left for another path (not ended). While it runs, the page's input
+// reaches that machine; before and after, it changes nothing.
+RunResult RunInPage(void (*body)());

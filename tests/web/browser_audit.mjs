@@ -1,11 +1,12 @@
-// What the page test and the archive's audit share: Debian's headless
-// Chromium through playwright-core, and axe-core's audit of a page at WCAG
-// 2.1 levels A and AA.
+// What the web edition's reader test and the archive's audit share:
+// Debian's headless Chromium through playwright-core, axe-core's audit of a
+// page at WCAG 2.1 levels A and AA, and pictures as RGB bytes.
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 import { createRequire } from 'node:module';
 import { chromium } from 'playwright-core';
+import { PNG } from 'pngjs';
 
 const require = createRequire(import.meta.url);
 const AXE_SCRIPT = require.resolve('axe-core/axe.min.js');
@@ -41,4 +42,24 @@ export async function axeViolations(page) {
       targets: rule.nodes.map((node) => `${node.target.join(' ')}: ${node.failureSummary.replace(/\s+/g, ' ')}`),
     }));
   }, WCAG_21_AA);
+}
+
+// A PNG file's pixels as RGB bytes.
+export function readRgb(file) {
+  const png = PNG.sync.read(fs.readFileSync(file));
+  const rgb = Buffer.alloc(png.width * png.height * 3);
+  for (let i = 0; i < png.width * png.height; i += 1) png.data.copy(rgb, i * 3, i * 4, i * 4 + 3);
+  return rgb;
+}
+
+// The canvas #screen's pixels as RGB bytes.
+export async function canvasRgb(page) {
+  const base64 = await page.evaluate(() => {
+    const canvas = document.getElementById('screen');
+    const rgba = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
+    let bytes = '';
+    for (let i = 0; i < rgba.length; i += 4) bytes += String.fromCharCode(rgba[i], rgba[i + 1], rgba[i + 2]);
+    return btoa(bytes);
+  });
+  return Buffer.from(base64, 'base64');
 }

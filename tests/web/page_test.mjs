@@ -183,7 +183,7 @@ function pagePoint(mouseX, mouseY, box, viewport) {
 async function checkScreen(page, name, expected, viewport) {
   const box = await pictureBox(page);
   // The page's own controls may lie over the picture.
-  const shot = await page.screenshot({ style: '#fullscreen, #notice { visibility: hidden; }' });
+  const shot = await page.screenshot({ style: '#fullscreen, #notice, #reader-toggle { visibility: hidden; }' });
   fs.writeFileSync(path.join(outputDir, `${name}.screen.png`), shot);
   const png = PNG.sync.read(shot);
   const at = (x, y) => {

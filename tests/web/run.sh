@@ -79,3 +79,11 @@ verdict=within
 printf '  %-13s %8d %8d  (%s the budget of %d and %d)\n' "wasm + js" "$code" "$code_gz" "$verdict" "$budget" "$budget_gz"
 
 node "$here/page_test.mjs" "http://127.0.0.1:$port/" "$work/references" "$work/output" "${scripts[@]}"
+
+# The reader: links to every screen, Back, the keyboard alone, the audit;
+# against the runner's snapshot of every screen.
+mkdir -p "$work/references/tour"
+"$host_build/newsmag-export" --tour-script > "$work/tour.replay"
+"$host_build/newsmag-replay" --out "$work/references/tour" "$work/tour.replay" > /dev/null 2>&1
+node "$here/reader_test.mjs" "http://127.0.0.1:$port/" "$web_build/backends/browser/magazine_map.js" \
+  "$work/references/tour" "$work/output/reader"

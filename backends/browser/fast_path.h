@@ -1,0 +1,43 @@
+// The way to one screen of the magazine, taken at full speed: the steps a
+// reader takes from the title (a key, then clicks), each handed over once
+// the program has settled, the way the headless runner does. While a path
+// runs the browser machine does not wait for retraces or for the page, so
+// a reader who opens a link to a screen finds it there at once.
+#pragma once
+
+#include <cstddef>
+#include <vector>
+
+class FastPath {
+public:
+    struct Step {
+        enum class Kind { None, Key, Press, Release } kind = Kind::None;
+        int x = 0, y = 0;  // mouse coordinates of a press
+    };
+
+    // No steps: a run starts at the title as usual.
+    void Clear();
+    // Enter at the title, which leads to the main menu; then a click at
+    // each point given.
+    void LeaveTitle();
+    void AddClick(int x, int y);
+
+    // Starts the steps, if there are any.
+    void Start();
+    // Until the program has settled after the last step.
+    bool Running() const { return running_; }
+
+    // The program polled its input: the step to take now, if any.
+    Step Polled();
+    // The program waits for a key that is not there: it has settled.
+    Step Settled();
+
+    // The program has settled after this many polls without new input.
+    static constexpr int kSettlePolls = 64;
+
+private:
+    std::vector<Step> steps_;
+    std::size_t next_ = 0;
+    int polls_ = 0;
+    bool running_ = false;
+};

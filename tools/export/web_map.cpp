@@ -1,0 +1,96 @@
+#include "tools/export/web_map.h"
+
+#include <cstdio>
+
+#include "tools/export/html_pages.h"
+#include "tools/export/screen_text.h"
+
+namespace {
+
+// The cells of the NEXT/EXIT and MENU words, in screen pixels.
+bool InButtonCell(int x, int y) {
+    const bool nextOrExit = x < 32 && y >= 20 && y < 28;
+    const bool menu = x >= 280 && x < 312 && y >= 190 && y < 198;
+    return nextOrExit || menu;
+}
+
+std::string Json(std::string_view text) {
+    std::string json = "\"";
+    for (char c : text) {
+        if (c == '"' || c == '\\') {
+            json += '\\';
+            json += c;
+        } else if (static_cast<unsigned char>(c) < 0x20) {
+            char escaped[8];
+            std::snprintf(escaped, sizeof escaped, "\\u%04x", c);
+            json += escaped;
+        } else {
+            json += c;
+        }
+    }
+    return json + "\"";
+}
+
+std::string Point(int x, int y) { return "[" + std::to_string(x) + "," + std::to_string(y) + "]"; }
+
+std::string Rows(const Stop& stop, const DacTable& dac) {
+    std::string json = "[";
+    for (const auto& row : LaidOutRows(stop.lines)) {
+        json += json.size() > 1 ? ",[" : "[";
+        for (std::size_t i = 0; i < row.size(); ++i) {
+            json += (i == 0 ? "" : ",") + std::string("{\"indent\":") + std::to_string(row[i].indent) +
+                    ",\"text\":" + Json(row[i].line->text) + ",\"ink\":" + Json(InkColour(dac, row[i].line->colour)) +
+                    "}";
+        }
+        json += "]";
+    }
+    return json + "]";
+}
+
+std::string StopJson(const Stop& stop, const ScreenPicture& picture) {
+    char fingerprint[9];
+    std::snprintf(fingerprint, sizeof fingerprint, "%08x", ScreenFingerprint(picture.image));
+    std::string json = "{\"path\":" + Json(stop.path) + ",\"place\":" + Json(stop.place) +
+                       ",\"title\":" + Json(stop.title) + ",\"fingerprint\":\"" + fingerprint + "\"";
+    json += ",\"rows\":" + Rows(stop, picture.dac) + ",\"links\":[";
+    for (std::size_t i = 0; i < stop.links.size(); ++i) {
+        const StopLink& link = stop.links[i];
+        json += (i == 0 ? "" : ",") + std::string("{\"label\":") + Json(link.label) +
+                ",\"at\":" + Point(CentreX(link.rect), CentreY(link.rect)) + ",\"to\":" + std::to_string(link.to) + "}";
+    }
+    json += "],\"clicks\":[";
+    for (std::size_t i = 0; i < stop.clicks.size(); ++i) {
+        json += (i == 0 ? "" : ",") + Point(CentreX(stop.clicks[i]), CentreY(stop.clicks[i]));
+    }
+    return json + "]}";
+}
+
+}  // namespace
+
+std::uint32_t ScreenFingerprint(const IndexedImage& picture) {
+    std::uint32_t hash = 2166136261u;
+    for (int y = 0; y < 200; ++y) {
+        for (int x = 0; x < 320; ++x) {
+            if (InButtonCell(x, y)) continue;
+            for (std::uint8_t component : picture.palette[picture.pixels[static_cast<std::size_t>(y * 320 + x)]]) {
+                hash ^= component;
+                hash *= 16777619u;
+            }
+        }
+    }
+    return hash;
+}
+
+std::string WebMapScript(const MagazineMap& map, const TourPictures& pictures) {
+    char fingerprint[9];
+    std::snprintf(fingerprint, sizeof fingerprint, "%08x", ScreenFingerprint(pictures.title.image));
+    // The title ends on a key or a click anywhere: a click in the middle.
+    std::string script =
+        "// The magazine's menus and screens, written by newsmag-export --web-map.\n"
+        "var newsmagMap = {\n\"title\": {\"place\":\"title picture\",\"fingerprint\":\"" +
+        std::string(fingerprint) + "\",\"links\":[{\"label\":\"Open the magazine\",\"at\":[320,100],\"to\":0}]},\n\"stops\": [\n";
+    for (std::size_t i = 0; i < map.stops.size(); ++i) {
+        script += StopJson(map.stops[i], pictures.stops[i]) + (i + 1 < map.stops.size() ? ",\n" : "\n");
+    }
+    return script + "]};\n";
+}

@@ -1,0 +1,18 @@
+// The magazine map for the web edition's page: every stop with its text,
+// its clickable things, the clicks that reach it and the fingerprint by
+// which the page knows the stop when the program shows it.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "tools/export/magazine_map.h"
+#include "tools/export/tour.h"
+
+// FNV-1a over the red, green and blue of every pixel of the 320 x 200
+// picture outside the button cells, whose words light up under the
+// pointer. The page computes the same over its canvas.
+std::uint32_t ScreenFingerprint(const IndexedImage& picture);
+
+// A script that sets the global newsmagMap to the map as JSON.
+std::string WebMapScript(const MagazineMap& map, const TourPictures& pictures);
