@@ -93,6 +93,7 @@ TEST(PacedBackend, ThePictureIsShownAtMostOnceAFrameAndOnlyWhenItChanged) {
     host.FrameBuffer()[0] = 7;
     host.KeystrokeWaiting();
     host.FrameBuffer()[0] = 8;
+    host.WriteDac(8, 40, 0, 0);
     host.KeystrokeWaiting();  // shown already in this frame
     EXPECT_EQ(FramesShown(host), (std::vector<std::int64_t>{0, 0}));
     EXPECT_EQ(host.shown.back().pixel, 7);
@@ -103,12 +104,13 @@ TEST(PacedBackend, ThePictureIsShownAtMostOnceAFrameAndOnlyWhenItChanged) {
     host.KeystrokeWaiting();  // nothing changed
     EXPECT_EQ(FramesShown(host), (std::vector<std::int64_t>{0, 0, 1}));
     EXPECT_EQ(host.shown.back().pixel, 8);
+    EXPECT_EQ(host.shown.back().red, 40);
 
     // A DAC write shows on the next read, in the same frame.
-    host.WriteDac(8, 40, 0, 0);
+    host.WriteDac(8, 50, 0, 0);
     host.KeystrokeWaiting();
     EXPECT_EQ(host.shown.back().frame, 2);
-    EXPECT_EQ(host.shown.back().red, 40);
+    EXPECT_EQ(host.shown.back().red, 50);
 
     // Video memory is compared once a frame, and again at each read in a
     // frame in which input came.
