@@ -10,11 +10,13 @@
 #include <set>
 #include <unistd.h>
 
+#include "app/catalogue.h"
 #include "tests/test_support.h"
 #include "tools/export/html_pages.h"
 #include "tools/export/magazine_map.h"
 #include "tools/export/site.h"
 #include "tools/export/tour.h"
+#include "tools/export/web_map.h"
 #include "tools/png/png_io.h"
 
 namespace {
@@ -66,6 +68,9 @@ TEST_F(ExportedSite, HasEveryMenuAndScreenOfTheMagazine) {
     }
     EXPECT_EQ(menus, 4);
     EXPECT_EQ(screens, 42);
+    std::size_t catalogued = 0;
+    for (const PageSequence& sequence : PageSequences) catalogued += sequence.screens.size();
+    EXPECT_EQ(static_cast<std::size_t>(screens), catalogued) << "a sequence of the catalogue is missing";
     EXPECT_EQ(names.size(), Map().stops.size()) << "two stops share a file name";
     for (const char* file : {"index.html", "style.css", "transcript.txt", "contact-sheet.png", "pictures/title.png"}) {
         EXPECT_TRUE(fs::exists(dir_ / file)) << file;
@@ -145,6 +150,19 @@ TEST_F(ExportedSite, TwoExportsAreByteIdentical) {
     EXPECT_EQ(FilesUnder(again), files);
     for (const fs::path& file : files) EXPECT_EQ(ReadWhole(dir_ / file), ReadWhole(again / file)) << file;
     fs::remove_all(again);
+}
+
+// The web page knows the screen by its fingerprint, so no two may share one;
+// and a lit button must not change it.
+TEST(Export, EveryScreenHasAFingerprintOfItsOwn) {
+    const TourPictures pictures = RunTour(TheMagazineMap());
+    std::set<std::uint32_t> seen{ScreenFingerprint(pictures.title.image)};
+    for (const ScreenPicture& picture : pictures.stops) {
+        EXPECT_TRUE(seen.insert(ScreenFingerprint(picture.image)).second);
+    }
+    IndexedImage lit = pictures.stops.front().image;
+    lit.pixels[22 * 320 + 5] = lit.pixels[22 * 320 + 5] == 0 ? 1 : 0;  // inside the EXIT button's cell
+    EXPECT_EQ(ScreenFingerprint(lit), ScreenFingerprint(pictures.stops.front().image));
 }
 
 TEST(Export, LineColourIsTheSquareOfItsCodeInTheDac) {

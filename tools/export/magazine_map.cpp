@@ -5,6 +5,7 @@
 #include <span>
 
 #include "app/catalogue.h"
+#include "app/layout.h"
 #include "app/main_menu_texts.h"
 
 namespace {
@@ -40,6 +41,9 @@ std::vector<PageLine> ReadingOrder(std::span<const PageLine> lines) {
     return sorted;
 }
 
+// A main menu text as a page line in its slot.
+PageLine LineIn(const GridSlot& slot, std::string_view text) { return {slot.row, slot.column, slot.colour, text}; }
+
 class MapBuilder {
 public:
     MagazineMap Build() {
@@ -58,8 +62,8 @@ private:
         Stop& stop = map_.stops[static_cast<std::size_t>(self)];
         stop.place = main ? std::string(name) : std::string(name) + " menu";
         if (main) {
-            stop.lines = ReadingOrder(std::array{PageLine{5, 14, 39, "NEWS MAGAZINE"}, PageLine{20, 1, 39, IssueDate},
-                                                 PageLine{20, 21, 14, CreditLine}});
+            stop.lines = ReadingOrder(std::array{LineIn(kSubtitleSlot, "NEWS MAGAZINE"), LineIn(kIssueDateSlot, IssueDate),
+                                                 LineIn(kCreditLineSlot, CreditLine)});
         }
         trail.push_back(self);
         for (const MenuItem& item : menu.items) {
