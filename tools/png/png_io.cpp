@@ -239,11 +239,11 @@ void WriteIndexedPng(const std::string& path, const IndexedImage& image) {
         throw PngError(path + ": a palette needs 1 to 256 entries, not " +
                        std::to_string(image.palette.size()));
     }
-    for (std::uint8_t pixel : image.pixels) {
-        if (pixel >= image.palette.size()) {
-            throw PngError(path + ": pixel value " + std::to_string(pixel) +
-                           " is past the end of the palette");
-        }
+    // The highest pixel value, found in one vectorised pass over the pixels.
+    const std::uint8_t highest = *std::max_element(image.pixels.begin(), image.pixels.end());
+    if (highest >= image.palette.size()) {
+        throw PngError(path + ": pixel value " + std::to_string(highest) +
+                       " is past the end of the palette");
     }
     std::vector<png_color> palette;
     for (const auto& entry : image.palette) {
@@ -261,21 +261,25 @@ IndexedImage IndexedFromRgb(const std::string& what, int width, int height,
         throw PngError(what + ": byte count does not match the image size");
     }
     IndexedImage image{width, height, std::vector<std::uint8_t>(indexes, indexes + count), {}};
-    std::array<std::array<std::uint8_t, 3>, 256> colours{};
-    std::array<bool, 256> used{};
-    int highest = 0;
+    // Each entry's colour as 0x01RRGGBB once a pixel uses it, 0 before.
+    std::array<std::uint32_t, 256> colours{};
     for (std::size_t i = 0; i < count; ++i) {
-        const std::uint8_t index = indexes[i];
-        const std::array<std::uint8_t, 3> colour{rgb[3 * i], rgb[3 * i + 1], rgb[3 * i + 2]};
-        if (!used[index]) {
-            used[index] = true;
-            colours[index] = colour;
-            highest = std::max(highest, static_cast<int>(index));
-        } else if (colours[index] != colour) {
-            throw PngError(what + ": palette index " + std::to_string(index) + " shows two colours");
+        const std::uint32_t colour = 0x1000000u | static_cast<std::uint32_t>(rgb[3 * i]) << 16 |
+                                     static_cast<std::uint32_t>(rgb[3 * i + 1]) << 8 | rgb[3 * i + 2];
+        std::uint32_t& entry = colours[indexes[i]];
+        if (entry == 0) {
+            entry = colour;
+        } else if (entry != colour) {
+            throw PngError(what + ": palette index " + std::to_string(indexes[i]) + " shows two colours");
         }
     }
-    image.palette.assign(colours.begin(), colours.begin() + highest + 1);
+    std::size_t entries = colours.size();
+    while (colours[entries - 1] == 0) --entries;  // the pixels use at least one entry
+    for (std::size_t index = 0; index < entries; ++index) {
+        const std::uint32_t colour = colours[index];
+        image.palette.push_back({static_cast<std::uint8_t>(colour >> 16), static_cast<std::uint8_t>(colour >> 8),
+                                 static_cast<std::uint8_t>(colour)});
+    }
     return image;
 }
 
