@@ -18,6 +18,7 @@
 
   Module['stage'] = document.getElementById('stage');
   Module['canvas'] = document.getElementById('screen');
+  Module['picture'] = document.getElementById('picture');
   Module['onRuntimeInitialized'] = function() { notice.hidden = true; };
   Module['onProgramEnded'] = function(exitCode) {
     say('The magazine has ended (exit code ' + exitCode + ').', true);
@@ -46,6 +47,32 @@
     restart = null;
     go();
   });
+
+  // Screenshots: the picture as the program shows it, 320 x 200, saved as
+  // the next numbered PNG file. The keys are the page's: they never reach
+  // the program.
+  var screenshots = 0;
+  function saveScreenshot() {
+    Module['picture'].toBlob(function(png) {
+      screenshots += 1;
+      var link = document.createElement('a');
+      link.href = URL.createObjectURL(png);
+      link.download = 'newsmag_' + String(screenshots).padStart(4, '0') + '.png';
+      link.click();
+      setTimeout(function() { URL.revokeObjectURL(link.href); }, 1000);
+    }, 'image/png');
+  }
+  var screenshotButton = document.getElementById('screenshot');
+  screenshotButton.addEventListener('click', function() {
+    screenshotButton.blur();
+    saveScreenshot();
+  });
+  window.addEventListener('keydown', function(event) {
+    if (event.key !== 'F12' && !(event.key === 'F5' && event.ctrlKey)) return;
+    event.preventDefault();
+    event.stopImmediatePropagation();
+    if (!event.repeat) saveScreenshot();
+  }, true);
 
   if (!document.fullscreenEnabled) {
     fullscreen.hidden = true;

@@ -1,7 +1,8 @@
 // The page's side of the browser machine (see page_bridge.h).
 //
 // The page provides Module.stage (the box the picture is fitted into),
-// Module.canvas (320 x 200), Module.onProgramEnded(exitCode) and
+// Module.canvas (what the reader sees), Module.picture (a 320 x 200 canvas:
+// the picture as the program shows it), Module.onProgramEnded(exitCode) and
 // Module.waitForRestart(), a promise kept when the reader asks for another
 // run; optionally Module.onPicture(rgba), told each picture shown, and
 // Module.pageOwnsKey(event), true for a key the page keeps for itself.
@@ -9,7 +10,20 @@
 // them only while the program sleeps.
 mergeInto(LibraryManager.library, {
   $newsmagCanvasContext: null,
+  $newsmagPictureContext: null,
+  // Ends the sleep of newsmag_page_wait_for_input early, while there is one.
+  $newsmagWake: null,
 
+  // The picture repeated to fill the canvas's buffer, pixel by pixel.
+  $newsmagDrawCanvas__deps: ['$newsmagCanvasContext'],
+  $newsmagDrawCanvas: function() {
+    var canvas = Module['canvas'];
+    if (!newsmagCanvasContext) newsmagCanvasContext = canvas.getContext('2d');
+    newsmagCanvasContext.imageSmoothingEnabled = false;
+    newsmagCanvasContext.drawImage(Module['picture'], 0, 0, canvas.width, canvas.height);
+  },
+
+  newsmag_page_listen__deps: ['$newsmagWake'],
   newsmag_page_listen: function() {
     var stage = Module['stage'];
     var modifiers = function(event) {
@@ -43,26 +57,59 @@ mergeInto(LibraryManager.library, {
     stage.addEventListener('pointercancel', release);
     stage.addEventListener('contextmenu', function(event) { event.preventDefault(); });
     window.addEventListener('blur', function() { _newsmag_focus_lost(); });
+    // Input ends a wait for it, once the handlers above have passed it on.
+    var wake = function() { if (newsmagWake) newsmagWake(); };
+    ['keydown', 'blur'].forEach(function(type) { window.addEventListener(type, wake); });
+    ['pointermove', 'pointerdown', 'pointerup', 'pointercancel'].forEach(function(type) {
+      stage.addEventListener(type, wake);
+    });
 
     var fit = function() { _newsmag_stage_resized(stage.clientWidth, stage.clientHeight); };
     new ResizeObserver(fit).observe(stage);
     fit();
   },
 
-  newsmag_page_show__deps: ['$newsmagCanvasContext'],
+  newsmag_page_show__deps: ['$newsmagPictureContext', '$newsmagDrawCanvas'],
   newsmag_page_show: function(rgba) {
-    if (!newsmagCanvasContext) newsmagCanvasContext = Module['canvas'].getContext('2d');
+    if (!newsmagPictureContext) newsmagPictureContext = Module['picture'].getContext('2d');
     var pixels = new Uint8ClampedArray(HEAPU8.buffer, rgba, 320 * 200 * 4);
-    newsmagCanvasContext.putImageData(new ImageData(pixels, 320, 200), 0, 0);
+    newsmagPictureContext.putImageData(new ImageData(pixels, 320, 200), 0, 0);
+    newsmagDrawCanvas();
     if (Module['onPicture']) Module['onPicture'](pixels);
   },
 
-  newsmag_page_place_canvas: function(x, y, width, height) {
-    var style = Module['canvas'].style;
+  newsmag_page_place_canvas__deps: ['$newsmagDrawCanvas'],
+  newsmag_page_place_canvas: function(x, y, width, height, canvasWidth, canvasHeight) {
+    var canvas = Module['canvas'];
+    var style = canvas.style;
     style.left = x + 'px';
     style.top = y + 'px';
     style.width = width + 'px';
     style.height = height + 'px';
+    // A new buffer size clears the canvas: draw the picture again.
+    if (canvas.width !== canvasWidth || canvas.height !== canvasHeight) {
+      canvas.width = canvasWidth;
+      canvas.height = canvasHeight;
+      newsmagDrawCanvas();
+    }
+  },
+
+  // One timer for the whole wait, not one a frame: an idle page wakes a few
+  // times a second at most.
+  newsmag_page_wait_for_input__deps: ['$newsmagWake'],
+  newsmag_page_wait_for_input: function(milliseconds) {
+    return Asyncify.handleSleep(function(wakeUp) {
+      var finish = function() {
+        newsmagWake = null;
+        wakeUp();
+      };
+      var timer = setTimeout(finish, milliseconds);
+      newsmagWake = function() {
+        newsmagWake = null;
+        clearTimeout(timer);
+        timer = setTimeout(finish, 0);  // after the event, not inside it
+      };
+    });
   },
 
   newsmag_page_show_pointer: function(visible) {

@@ -102,14 +102,9 @@ void BrowserPlatform::LeaveIfAsked() {
 // The page's events come while the program sleeps: a turn is a sleep.
 void BrowserPlatform::TakeEvents() { emscripten_sleep(0); }
 
-// A sleep cannot be cut short by the page's input, so it goes a frame at a
-// time and stops once input came.
+// One sleep, which the page's next input ends early.
 void BrowserPlatform::WaitForEvents(milliseconds timeout) {
-    const Duration end = Now() + timeout;
-    do {
-        const Duration slice = std::min<Duration>(end - Now(), RetracePacer::kFrame);
-        emscripten_sleep(static_cast<unsigned>(std::max<milliseconds::rep>(std::chrono::ceil<milliseconds>(slice).count(), 0)));
-    } while (!InputWaiting() && Now() < end);
+    newsmag_page_wait_for_input(static_cast<int>(std::max<milliseconds::rep>(timeout.count(), 0)));
 }
 
 // The browser draws the canvas once the program sleeps.

@@ -1,6 +1,10 @@
 #include "backends/browser/browser_run.h"
 
 #include <emscripten.h>
+#include <emscripten/html5.h>
+
+#include <algorithm>
+#include <cmath>
 
 #include <cstdint>
 #include <utility>
@@ -8,6 +12,7 @@
 #include "backends/browser/browser_keys.h"
 #include "backends/browser/browser_platform.h"
 #include "backends/browser/page_bridge.h"
+#include "pc/scaling.h"
 
 namespace {
 
@@ -48,9 +53,18 @@ RunResult RunInPage(void (*body)()) {
 // of one of its steps.
 extern "C" {
 
+// Even pixels, as in the desktop edition: laid out in device pixels, the
+// canvas holds a whole multiple of the picture and the browser's smooth
+// stretch to the 4:3 box adds less than one device pixel a picture pixel.
 EMSCRIPTEN_KEEPALIVE void newsmag_stage_resized(int width, int height) {
-    stagePicture = FitPicture(width, height);
-    newsmag_page_place_canvas(stagePicture.x, stagePicture.y, stagePicture.w, stagePicture.h);
+    const double ratio = emscripten_get_device_pixel_ratio();
+    const auto device = [ratio](int css) { return static_cast<int>(std::lround(css * ratio)); };
+    const Scaling scaling = ScalePicture(device(width), device(height), ScalingMode::kSharpLinear);
+    const PictureRect& box = scaling.target;
+    const auto css = [ratio](int pixels) { return static_cast<int>(std::lround(pixels / ratio)); };
+    stagePicture = {css(box.x), css(box.y), std::max(1, css(box.w)), std::max(1, css(box.h))};
+    newsmag_page_place_canvas(box.x / ratio, box.y / ratio, box.w / ratio, box.h / ratio,
+                              scaling.intermediateWidth, scaling.intermediateHeight);
 }
 
 // Returns 1 when the page should keep the browser from acting on the key.

@@ -14,8 +14,16 @@ void newsmag_page_listen();
 // Puts 320 x 200 RGBA pixels on the canvas.
 void newsmag_page_show(const std::uint8_t* rgba);
 
-// Places the canvas in the stage, in CSS pixels.
-void newsmag_page_place_canvas(int x, int y, int width, int height);
+// Places the canvas in the stage, in CSS pixels, and gives it a drawing
+// buffer of canvasWidth x canvasHeight device pixels: a whole multiple of
+// the picture, which the page fills by repeating pixels and the browser
+// stretches smoothly to the box.
+void newsmag_page_place_canvas(double x, double y, double width, double height, int canvasWidth,
+                               int canvasHeight);
+
+// Sleeps until `milliseconds` have passed or, sooner, until the page's
+// next input event has been handed to the program.
+void newsmag_page_wait_for_input(int milliseconds);
 
 // Shows or hides the system pointer over the stage.
 void newsmag_page_show_pointer(int visible);

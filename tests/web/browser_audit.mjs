@@ -52,10 +52,11 @@ export function readRgb(file) {
   return rgb;
 }
 
-// The canvas #screen's pixels as RGB bytes.
+// The picture as the program shows it (the canvas #picture, 320 x 200) as
+// RGB bytes; the visible canvas #screen holds it enlarged.
 export async function canvasRgb(page) {
   const base64 = await page.evaluate(() => {
-    const canvas = document.getElementById('screen');
+    const canvas = document.getElementById('picture');
     const rgba = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
     let bytes = '';
     for (let i = 0; i < rgba.length; i += 4) bytes += String.fromCharCode(rgba[i], rgba[i + 1], rgba[i + 2]);

@@ -114,8 +114,10 @@ function writeRgbPng(file, rgb) {
 // --- The page --------------------------------------------------------------
 
 // The canvas's pixels as base64 RGB, read inside the page.
+// The picture as the program shows it; the visible canvas holds it
+// enlarged.
 function canvasRgbInPage() {
-  const canvas = document.getElementById('screen');
+  const canvas = document.getElementById('picture');
   const rgba = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
   let bytes = '';
   for (let i = 0; i < rgba.length; i += 4) {
@@ -183,7 +185,7 @@ function pagePoint(mouseX, mouseY, box, viewport) {
 async function checkScreen(page, name, expected, viewport) {
   const box = await pictureBox(page);
   // The page's own controls may lie over the picture.
-  const shot = await page.screenshot({ style: '#fullscreen, #notice, #reader-toggle { visibility: hidden; }' });
+  const shot = await page.screenshot({ style: '#fullscreen, #screenshot, #notice, #reader-toggle { visibility: hidden; }' });
   fs.writeFileSync(path.join(outputDir, `${name}.screen.png`), shot);
   const png = PNG.sync.read(shot);
   const at = (x, y) => {

@@ -79,6 +79,7 @@ verdict=within
 printf '  %-13s %8d %8d  (%s the budget of %d and %d)\n' "wasm + js" "$code" "$code_gz" "$verdict" "$budget" "$budget_gz"
 
 node "$here/page_test.mjs" "http://127.0.0.1:$port/" "$work/references" "$work/output" "${scripts[@]}"
+node "$here/scaling_test.mjs" "http://127.0.0.1:$port/"
 
 # The reader: links to every screen, Back, the keyboard alone, the audit;
 # against the runner's snapshot of every screen.
