@@ -79,7 +79,14 @@ verdict=within
 printf '  %-13s %8d %8d  (%s the budget of %d and %d)\n' "wasm + js" "$code" "$code_gz" "$verdict" "$budget" "$budget_gz"
 
 node "$here/page_test.mjs" "http://127.0.0.1:$port/" "$work/references" "$work/output" "${scripts[@]}"
-node "$here/scaling_test.mjs" "http://127.0.0.1:$port/"
+node "$here/scaling_test.mjs" "http://127.0.0.1:$port/" "$site"
+# web/serve.sh on the port in use: one line and exit status 1.
+if said=$(bash "$root/web/serve.sh" "$port" 2>&1); then
+  echo "tests/web/run.sh: web/serve.sh served on a port in use" >&2
+  exit 1
+fi
+[ "$(printf '%s\n' "$said" | wc -l)" -eq 1 ] || { echo "tests/web/run.sh: web/serve.sh on a busy port said: $said" >&2; exit 1; }
+echo "  ok    web/serve.sh on a port in use: $said"
 
 # The reader: links to every screen, Back, the keyboard alone, the audit;
 # against the runner's snapshot of every screen.

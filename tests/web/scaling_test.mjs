@@ -1,6 +1,6 @@
 // The page's even pixels and screenshots, in headless Chromium.
 //
-//   node scaling_test.mjs URL
+//   node scaling_test.mjs URL [SITE]
 //
 // At device pixel ratios 1, 1.25, 1.5 and 2 the title must fill a canvas
 // whose buffer is a whole multiple of the picture, and the middle of every
@@ -10,7 +10,9 @@
 // coarse filter weights, which the desktop edition's check would not pass.
 // The Screenshot button, F12 and Ctrl+F5 must
 // each download that picture as a 320 x 200 PNG, and the keys must not
-// reach the program (the title waits for a key).
+// reach the program (the title waits for a key). With SITE (the folder of
+// the built page), its index.html opened from disk must say how to serve
+// it.
 import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
 import os from 'node:os';
@@ -25,7 +27,7 @@ const RATIOS = [1, 1.25, 1.5, 2];
 const VIEWPORT = { width: 1000, height: 700 };
 const WAIT_MS = 20000;
 
-const [url] = process.argv.slice(2);
+const [url, site] = process.argv.slice(2);
 if (!url) {
   console.error('usage: node scaling_test.mjs URL');
   process.exit(2);
@@ -131,6 +133,16 @@ try {
     await page.waitForTimeout(1000);
     check((await picture(page)).equals(title), 'the screenshot keys do not reach the program: the title stays');
     await context.close();
+  }
+  if (site) {
+    const page = await browser.newPage();
+    await page.goto(`file://${path.resolve(site, 'index.html')}`);
+    const text = page.locator('#notice-text');
+    await page.waitForFunction(() => document.getElementById('notice-text').textContent.includes('web server'),
+                               null, { timeout: WAIT_MS }).catch(() => {});
+    const said = await text.textContent();
+    check(said.includes('web/serve.sh'), 'opened from disk, the page says how to serve it', said);
+    await page.close();
   }
 } finally {
   await browser.close();
