@@ -31,11 +31,19 @@
 
   // FNV-1a over red, green and blue outside the button cells, whose words
   // light up under the pointer: the same as newsmag-export computes.
+  function inButtonCell(x, y) {
+    return map.buttonCells.some(function(cells) {
+      return x >= cells[0] && x < cells[0] + cells[2] && y >= cells[1] && y < cells[1] + cells[3];
+    });
+  }
+  var skipped = new Uint8Array(320 * 200);
+  for (var i = 0; i < skipped.length; i += 1) skipped[i] = inButtonCell(i % 320, Math.floor(i / 320)) ? 1 : 0;
+
   function fingerprint(rgba) {
     var hash = 0x811c9dc5;
     for (var y = 0; y < 200; y += 1) {
       for (var x = 0; x < 320; x += 1) {
-        if ((x < 32 && y >= 20 && y < 28) || (x >= 280 && x < 312 && y >= 190 && y < 198)) continue;
+        if (skipped[y * 320 + x]) continue;
         var i = (y * 320 + x) * 4;
         for (var c = 0; c < 3; c += 1) hash = Math.imul(hash ^ rgba[i + c], 16777619) >>> 0;
       }

@@ -1,17 +1,29 @@
 #include "tools/export/web_map.h"
 
+#include <algorithm>
+#include <array>
 #include <cstdio>
 
+#include "app/layout.h"
 #include "tools/export/html_pages.h"
 #include "tools/export/screen_text.h"
 
 namespace {
 
-// The cells of the NEXT/EXIT and MENU words, in screen pixels.
+// The cells of a button's word, in screen pixels.
+struct Cells {
+    int x, y, width, height;
+};
+constexpr Cells CellsOf(const ButtonPlace& place) {
+    return {(place.column - 1) * kGridCellWidth, (place.row - 1) * kGridCellHeight, kButtonWordLength * kGridCellWidth,
+            kGridGlyphHeight};
+}
+constexpr std::array<Cells, 2> kButtonCells = {CellsOf(kNextExitPlace), CellsOf(kMenuPlace)};
+
 bool InButtonCell(int x, int y) {
-    const bool nextOrExit = x < 32 && y >= 20 && y < 28;
-    const bool menu = x >= 280 && x < 312 && y >= 190 && y < 198;
-    return nextOrExit || menu;
+    return std::any_of(kButtonCells.begin(), kButtonCells.end(), [x, y](const Cells& cells) {
+        return x >= cells.x && x < cells.x + cells.width && y >= cells.y && y < cells.y + cells.height;
+    });
 }
 
 std::string Json(std::string_view text) {
@@ -65,6 +77,16 @@ std::string StopJson(const Stop& stop, const ScreenPicture& picture) {
     return json + "]}";
 }
 
+// [x, y, width, height] of each button's cells, for the page's fingerprint.
+std::string ButtonCellsJson() {
+    std::string json;
+    for (const Cells& cells : kButtonCells) {
+        json += (json.empty() ? "[" : ",[") + std::to_string(cells.x) + "," + std::to_string(cells.y) + "," +
+                std::to_string(cells.width) + "," + std::to_string(cells.height) + "]";
+    }
+    return json;
+}
+
 }  // namespace
 
 std::uint32_t ScreenFingerprint(const IndexedImage& picture) {
@@ -87,7 +109,7 @@ std::string WebMapScript(const MagazineMap& map, const TourPictures& pictures) {
     // The title ends on a key or a click anywhere: a click in the middle.
     std::string script =
         "// The magazine's menus and screens, written by newsmag-export --web-map.\n"
-        "var newsmagMap = {\n\"title\": {\"place\":\"title picture\",\"fingerprint\":\"" +
+        "var newsmagMap = {\n\"buttonCells\": [" + ButtonCellsJson() + "],\n\"title\": {\"place\":\"title picture\",\"fingerprint\":\"" +
         std::string(fingerprint) + "\",\"links\":[{\"label\":\"Open the magazine\",\"at\":[320,100],\"to\":0}]},\n\"stops\": [\n";
     for (std::size_t i = 0; i < map.stops.size(); ++i) {
         script += StopJson(map.stops[i], pictures.stops[i]) + (i + 1 < map.stops.size() ? ",\n" : "\n");
