@@ -1,4 +1,4 @@
-// SIGINT and SIGTERM, turned into flags that the event pump acts on.
+// SIGINT, SIGTERM and SIGHUP, turned into flags that the event pump acts on.
 //
 // The handlers only set a flag: the program's single flow of control picks
 // it up at its next input poll, where it is safe to run program code.
@@ -9,6 +9,7 @@ void InstallSignalFlags();
 void RestoreSignalHandlers();
 
 // True once for each interrupt (Ctrl-C in the terminal) or termination
-// request that arrived since the last call.
+// request (SIGTERM, or SIGHUP when the terminal closes) that arrived since
+// the last call.
 bool TakeInterruptRequest();
 bool TakeTerminationRequest();
