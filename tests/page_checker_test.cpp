@@ -105,6 +105,9 @@ const Refusal kRefusals[] = {
      "sequence ProgramsPage\nmenu releases\ntitle 95 |PROGRAMS:\n"
      "screen\n20 30 14 |abcdefg\nend next-menu\nscreen\nend exit\n",
      {"p.txt:5: text runs into the MENU button (row 20, columns 36-39)"}},
+    {"text touching the header's fan",
+     kHead + "screen\n 6 30 1 |abcdef\n 6 1 1 |abc    x\n 7 1 1 |" + std::string(40, 'x') + "\nend exit\n",
+     {"p.txt:5: text at column 34 touches the header's fan; row 6 has room up to column 33"}},
     {"overlapping lines", kHead + "screen\n 7 1 1 |01 - Title\n 7 6 1 |Other\nend exit\n",
      {"p.txt:6: text overlaps line 5 (row 7, columns 1-10)"}},
     {"last screen not ending with exit", kHead + "screen\nend next\n",

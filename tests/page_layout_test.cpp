@@ -15,6 +15,7 @@
 #include "app/furniture.h"
 #include "tests/test_support.h"
 #include "text/grid_font.h"
+#include "tools/pages/fan_reach.h"
 #include "tools/pages/glyph_sets.h"
 
 namespace {
@@ -319,6 +320,17 @@ TEST(PageLayout, CheckerKnowsWhichCharactersTheGridFontDraws) {
         }
         EXPECT_EQ(GridFontDraws(static_cast<char>(code)), inked || code == ' ')
             << "character " << static_cast<char>(code);
+    }
+}
+
+// The checker keeps text off the fan by the pixels the header draws.
+TEST(PageLayout, CheckerKnowsWhereTheFanLies) {
+    TestMachine test;
+    DrawPageHeader(60, kTitleY, "", 1);
+    for (int y = 0; y < 200; ++y) {
+        for (int x = 0; x < 320; ++x) {
+            ASSERT_EQ(FanCovers(x, y), test.Pixel(x, y) != 0) << x << ", " << y;
+        }
     }
 }
 

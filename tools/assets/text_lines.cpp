@@ -8,8 +8,7 @@
 std::string ReadTextFile(const std::string& path) {
     InputFile input = ReadInputFile(path, kTextInputLimit);
     if (!input.error.empty()) {
-        throw AssetError(path + (input.opened ? ": cannot read the file: " : ": cannot open the file: ") +
-                         input.error);
+        throw AssetError(path + ": " + FailureText(input));
     }
     return std::move(input.text);
 }

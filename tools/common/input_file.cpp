@@ -50,3 +50,7 @@ InputFile ReadInputFile(const std::string& path, std::size_t limit) {
     if (!input.error.empty()) input.text.clear();
     return input;
 }
+
+std::string FailureText(const InputFile& input) {
+    return (input.opened ? "cannot read the file: " : "cannot open the file: ") + input.error;
+}

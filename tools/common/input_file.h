@@ -18,3 +18,7 @@ struct InputFile {
 
 // path "-" reads standard input.
 InputFile ReadInputFile(const std::string& path, std::size_t limit);
+
+// "cannot open the file: REASON" or "cannot read the file: REASON", to
+// follow "PATH: " in a message.
+std::string FailureText(const InputFile& input);

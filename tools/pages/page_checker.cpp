@@ -5,6 +5,7 @@
 #include "app/layout.h"
 #include "dos/platform.h"
 #include "tools/pages/ending_words.h"
+#include "tools/pages/fan_reach.h"
 #include "tools/pages/glyph_sets.h"
 
 namespace {
@@ -76,6 +77,26 @@ void CheckButton(std::vector<PageProblem>& problems, const SourceSequence& seque
     }
 }
 
+// The last column of a header row whose cell keeps clear of the fan.
+long long RoomBesideTheFan(long long row) {
+    long long column = 0;
+    while (column < kGridColumns && !GridCellTouchesFan(row, column + 1)) ++column;
+    return column;
+}
+
+void CheckFan(std::vector<PageProblem>& problems, const SourceSequence& sequence,
+              const SourceLine& line) {
+    long long touching = 0;
+    ForEachVisibleColumn(line, [&](long long column) {
+        if (!touching && GridCellTouchesFan(line.row, column)) touching = column;
+    });
+    if (!touching) return;
+    Report(problems, sequence, line.sourceLine,
+           "text at column " + std::to_string(touching) + " touches the header's fan; row " +
+               std::to_string(line.row) + " has room up to column " +
+               std::to_string(RoomBesideTheFan(line.row)));
+}
+
 void CheckLine(std::vector<PageProblem>& problems, const SourceSequence& sequence,
                const SourceScreen& screen, const SourceLine& line) {
     CheckRange(problems, sequence, line, "row", line.row, 1, kGridRows);
@@ -88,6 +109,7 @@ void CheckLine(std::vector<PageProblem>& problems, const SourceSequence& sequenc
                "text runs to column " + std::to_string(span.last) +
                    "; visible characters must end by column " + std::to_string(kGridColumns));
     }
+    CheckFan(problems, sequence, line);
     CheckButton(problems, sequence, line, kNextExitCells);
     if (screen.ending == ScreenEnding::NextMenuWait) {
         CheckButton(problems, sequence, line, kMenuCells);

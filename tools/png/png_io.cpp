@@ -164,8 +164,7 @@ void CheckSize(const std::string& path, int width, int height) {
 IndexedImage ReadIndexedPng(const std::string& path, const PngSizeCheck& check) {
     const InputFile input = ReadInputFile(path, kPngFileLimit);
     if (!input.error.empty()) {
-        throw PngError(path + (input.opened ? ": cannot read the file: " : ": cannot open the file: ") +
-                       input.error);
+        throw PngError(path + ": " + FailureText(input));
     }
     return DecodeIndexedPng(path, input.text, check);
 }
