@@ -6,14 +6,10 @@
 #include <cstdint>
 
 #include "dos/platform.h"
+#include "pc/colour_depth.h"
 
 // 256 DAC entries of red, green and blue, 6 bits each.
 using DacTable = std::array<std::uint8_t, 768>;
-
-// A 6-bit DAC component on the 8-bit scale: 0 stays 0, 63 becomes 255.
-constexpr std::uint8_t DacTo8Bit(std::uint8_t component) {
-    return static_cast<std::uint8_t>((component * 255 + 31) / 63);
-}
 
 struct Rgb {
     std::uint8_t red = 0, green = 0, blue = 0;

@@ -12,14 +12,14 @@
 #include <span>
 #include <sstream>
 
-#include "asset_tool.h"
+#include "tools/assets/asset_tool.h"
 #include "assets/resources.h"
-#include "colour_depth.h"
-#include "font_sheet.h"
-#include "palette_text.h"
-#include "png_io.h"
+#include "pc/colour_depth.h"
+#include "tools/assets/font_sheet.h"
+#include "tools/assets/palette_text.h"
+#include "tools/png/png_io.h"
 #include "tests/test_support.h"
-#include "title_picture.h"
+#include "tools/assets/title_picture.h"
 
 namespace fs = std::filesystem;
 
@@ -105,7 +105,7 @@ double Contrast(const std::uint8_t* a, const std::uint8_t* b) {
 }
 
 TEST(BuiltInResources, MenuTextColoursReadWellOnTheBackground) {
-    const std::uint8_t background[3] = {11, 1, 11};
+    const std::uint8_t* background = &MenuPalette[0];  // entry 0: every menu's background
     // The indexes that the grid text, the buttons and the console draw in.
     for (int index : {1, 9, 15, 16, 25, 36, 49, 64, 68, 81, 100, 144, 185, 196, 201, 217,
                       225, 241}) {

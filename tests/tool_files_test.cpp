@@ -13,12 +13,12 @@
 #include <fstream>
 #include <sstream>
 
-#include "asset_error.h"
-#include "asset_tool.h"
-#include "font_sheet.h"
-#include "png_io.h"
+#include "tools/assets/asset_error.h"
+#include "tools/assets/asset_tool.h"
+#include "tools/assets/font_sheet.h"
+#include "tools/png/png_io.h"
 #include "tests/test_support.h"
-#include "title_picture.h"
+#include "tools/assets/title_picture.h"
 #include "tools/common/input_file.h"
 #include "tools/common/output_file.h"
 #include "tools/common/quoted_text.h"

@@ -6,9 +6,9 @@
 #include <cstdint>
 #include <string_view>
 
-#include "asset_error.h"
-#include "font_sheet.h"
-#include "palette_text.h"
+#include "tools/assets/asset_error.h"
+#include "tools/assets/font_sheet.h"
+#include "tools/assets/palette_text.h"
 #include "tests/fuzz/fuzz_require.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

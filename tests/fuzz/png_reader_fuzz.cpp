@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "png_io.h"
+#include "tools/png/png_io.h"
 #include "tests/fuzz/fuzz_require.h"
 
 namespace {

@@ -1,12 +1,12 @@
-#include "asset_tool.h"
+#include "tools/assets/asset_tool.h"
 
 #include <map>
 #include <stdexcept>
 
-#include "font_sheet.h"
-#include "palette_text.h"
-#include "resource_source.h"
-#include "title_picture.h"
+#include "tools/assets/font_sheet.h"
+#include "tools/assets/palette_text.h"
+#include "tools/assets/resource_source.h"
+#include "tools/assets/title_picture.h"
 #include "tools/common/output_file.h"
 #include "tools/common/quoted_text.h"
 

@@ -1,11 +1,11 @@
-#include "font_sheet.h"
+#include "tools/assets/font_sheet.h"
 
 #include <algorithm>
 #include <map>
 
-#include "asset_error.h"
-#include "png_io.h"
-#include "text_lines.h"
+#include "tools/assets/asset_error.h"
+#include "tools/png/png_io.h"
+#include "tools/assets/text_lines.h"
 #include "tools/common/quoted_text.h"
 
 namespace {

@@ -2,7 +2,7 @@
 // C++ file of built-in resources (see asset_tool.h for the command line).
 #include <iostream>
 
-#include "asset_tool.h"
+#include "tools/assets/asset_tool.h"
 
 int main(int argc, char** argv) {
     return RunAssetTool({argv + 1, argv + argc}, std::cerr);

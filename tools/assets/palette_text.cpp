@@ -1,9 +1,9 @@
-#include "palette_text.h"
+#include "tools/assets/palette_text.h"
 
 #include <array>
 
-#include "asset_error.h"
-#include "text_lines.h"
+#include "tools/assets/asset_error.h"
+#include "tools/assets/text_lines.h"
 #include "tools/common/quoted_text.h"
 
 std::vector<std::uint8_t> ConvertPaletteText(const std::string& path) {

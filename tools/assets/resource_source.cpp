@@ -1,4 +1,4 @@
-#include "resource_source.h"
+#include "tools/assets/resource_source.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
-#include "text_lines.h"
+#include "tools/assets/text_lines.h"
 
 #include <sstream>
 
-#include "asset_error.h"
+#include "tools/assets/asset_error.h"
 #include "tools/common/input_file.h"
 
 std::string ReadTextFile(const std::string& path) {

@@ -1,9 +1,9 @@
-#include "title_picture.h"
+#include "tools/assets/title_picture.h"
 
-#include "asset_error.h"
-#include "colour_depth.h"
-#include "palette_text.h"
-#include "png_io.h"
+#include "tools/assets/asset_error.h"
+#include "pc/colour_depth.h"
+#include "tools/assets/palette_text.h"
+#include "tools/png/png_io.h"
 
 namespace {
 

@@ -151,7 +151,7 @@ std::string PictureFile(std::string_view name) { return "pictures/" + std::strin
 
 std::string InkColour(const DacTable& dac, int colourCode) {
     const std::size_t entry = static_cast<std::size_t>((colourCode * colourCode) % 256) * 3;
-    return Hex(DacTo8Bit(dac[entry]), DacTo8Bit(dac[entry + 1]), DacTo8Bit(dac[entry + 2]));
+    return Hex(EightBitFromSixBit(dac[entry]), EightBitFromSixBit(dac[entry + 1]), EightBitFromSixBit(dac[entry + 2]));
 }
 
 std::string IndexPage(const MagazineMap& map) {
@@ -181,7 +181,7 @@ std::string StopPage(const MagazineMap& map, const TourPictures& pictures, int i
 std::string StyleSheet(const MagazineMap& map, const TourPictures& pictures) {
     // The text panel has the screen's own background: palette entry 0.
     const DacTable& dac = pictures.stops.front().dac;
-    const std::string background = Hex(DacTo8Bit(dac[0]), DacTo8Bit(dac[1]), DacTo8Bit(dac[2]));
+    const std::string background = Hex(EightBitFromSixBit(dac[0]), EightBitFromSixBit(dac[1]), EightBitFromSixBit(dac[2]));
     std::string css =
         "/* The reader's archive of the QUARNEL TEAM NEWS MAGAZINE. */\n"
         "body { margin: 0 auto; max-width: 64rem; padding: 1rem; background: #000; color: #eee;\n"

@@ -49,9 +49,6 @@ int DrawFontRows(int which, int top, int rowHeight) {
 
 void ShowMenuPalette() {
     LoadMenuPalette();
-    ThePalette[0] = 11;
-    ThePalette[1] = 1;
-    ThePalette[2] = 11;
     for (int i = 0; i < 256; ++i) {
         SetDacColour(i, ThePalette[3 * i], ThePalette[3 * i + 1], ThePalette[3 * i + 2]);
     }

@@ -1,7 +1,7 @@
-// The resources hold 6-bit colour components (0..63, as the VGA DAC takes
-// them); PNG palettes hold 8-bit ones. These two mappings round-trip every
-// 6-bit value exactly, so a palette exported to a PNG and read back is
-// unchanged.
+// The VGA DAC takes 6-bit colour components (0..63), and so do the palette
+// resources; screens, PNG palettes and web colours take 8-bit ones. The two
+// mappings round-trip every 6-bit value exactly (0 stays 0, 63 becomes 255),
+// so a palette exported to a PNG and read back is unchanged.
 #pragma once
 
 #include <cstdint>
