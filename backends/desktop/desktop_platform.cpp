@@ -51,7 +51,7 @@ std::uint8_t ButtonBit(Uint8 sdlButton) {
 DesktopPlatform::DesktopPlatform() : PacedBackend(kEventCheckInterval) {}
 
 DesktopPlatform::~DesktopPlatform() {
-    if (open_) RestoreSignalHandlers();
+    if (signalFlagsInstalled_) RestoreSignalHandlers();
     if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
     if (window_ != nullptr) SDL_DestroyWindow(window_);
     if (sdlStarted_) SDL_Quit();
@@ -62,6 +62,10 @@ std::string DesktopPlatform::Open(const DesktopOptions& options) {
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_Init(SDL_INIT_VIDEO) != 0) return SDL_GetError();
     sdlStarted_ = true;
+    // Before the window shows: a signal sent as soon as it is seen must
+    // find the flags, not the default action.
+    InstallSignalFlags();
+    signalFlagsInstalled_ = true;
     const char* requestedDriver = SDL_GetHint(SDL_HINT_VIDEODRIVER);
     if (IsUnrequestedInvisibleDriver(SDL_GetCurrentVideoDriver(), requestedDriver != nullptr ? requestedDriver : "")) {
         return "no display to show it on";
@@ -88,9 +92,7 @@ std::string DesktopPlatform::Open(const DesktopOptions& options) {
     screenshotDir_ = options.screenshotDir;
 
     SDL_StartTextInput();
-    InstallSignalFlags();
     presentLog_ = PresentLogWanted();
-    open_ = true;
     start_ = std::chrono::steady_clock::now();
     ShowFirstPicture();  // black, until the program shows something
     return {};
