@@ -24,7 +24,7 @@ std::array<Rgb, 256> VgaAdapter::Colours() const {
     std::array<Rgb, 256> colours{};
     if (ShowsBlack()) return colours;
     for (int entry = 0; entry < 256; ++entry) {
-        colours[entry] = {EightBitFromSixBit(dac_[entry * 3]), EightBitFromSixBit(dac_[entry * 3 + 1]), EightBitFromSixBit(dac_[entry * 3 + 2])};
+        colours[entry] = RgbOfEntry(dac_, entry);
     }
     return colours;
 }

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 
 #include "dos/platform.h"
 #include "pc/colour_depth.h"
@@ -14,6 +15,14 @@ using DacTable = std::array<std::uint8_t, 768>;
 struct Rgb {
     std::uint8_t red = 0, green = 0, blue = 0;
 };
+
+// Entry `entry` of a palette in 6-bit components (the DAC's table or a
+// palette resource), on the 8-bit scale.
+inline Rgb RgbOfEntry(std::span<const std::uint8_t> palette, int entry) {
+    const std::size_t at = static_cast<std::size_t>(entry) * 3;
+    return {EightBitFromSixBit(palette[at]), EightBitFromSixBit(palette[at + 1]),
+            EightBitFromSixBit(palette[at + 2])};
+}
 
 class VgaAdapter {
 public:

@@ -14,8 +14,8 @@ namespace {
 std::array<int, 3> TitleColour(int x, int y) {
     const int width = (TitlePicture[0] | TitlePicture[1] << 8) + 1;
     const int index = TitlePicture[4 + y * width + x];
-    return {EightBitFromSixBit(TitlePalette[index * 3]), EightBitFromSixBit(TitlePalette[index * 3 + 1]),
-            EightBitFromSixBit(TitlePalette[index * 3 + 2])};
+    const Rgb colour = RgbOfEntry(TitlePalette, index);
+    return {colour.red, colour.green, colour.blue};
 }
 
 std::array<int, 3> IconColour(const std::vector<std::uint8_t>& icon, int size, int x, int y) {

@@ -43,8 +43,7 @@ std::vector<std::uint8_t> IconPixels(int size) {
     const std::uint8_t* pixels = TitlePicture.data() + 4;
     std::array<Rgb, 256> colours;
     for (int entry = 0; entry < 256; ++entry) {
-        colours[entry] = {EightBitFromSixBit(TitlePalette[entry * 3]), EightBitFromSixBit(TitlePalette[entry * 3 + 1]),
-                          EightBitFromSixBit(TitlePalette[entry * 3 + 2])};
+        colours[entry] = RgbOfEntry(TitlePalette, entry);
     }
 
     const std::vector<std::vector<Share>> shares = Shares(size);

@@ -4,9 +4,9 @@
 #include <map>
 
 #include "tools/assets/asset_error.h"
-#include "tools/png/png_io.h"
 #include "tools/assets/text_lines.h"
 #include "tools/common/quoted_text.h"
+#include "tools/png/png_io.h"
 
 namespace {
 

@@ -9,9 +9,9 @@ namespace {
 
 const std::string kMagazine = "QUARNEL TEAM NEWS MAGAZINE";
 
-std::string Hex(std::uint8_t red, std::uint8_t green, std::uint8_t blue) {
+std::string Hex(Rgb colour) {
     char text[8];
-    std::snprintf(text, sizeof text, "#%02x%02x%02x", red, green, blue);
+    std::snprintf(text, sizeof text, "#%02x%02x%02x", colour.red, colour.green, colour.blue);
     return text;
 }
 
@@ -150,8 +150,7 @@ std::string PageFile(const MagazineMap& map, int stop) {
 std::string PictureFile(std::string_view name) { return "pictures/" + std::string(name) + ".png"; }
 
 std::string InkColour(const DacTable& dac, int colourCode) {
-    const std::size_t entry = static_cast<std::size_t>((colourCode * colourCode) % 256) * 3;
-    return Hex(EightBitFromSixBit(dac[entry]), EightBitFromSixBit(dac[entry + 1]), EightBitFromSixBit(dac[entry + 2]));
+    return Hex(RgbOfEntry(dac, (colourCode * colourCode) % 256));
 }
 
 std::string IndexPage(const MagazineMap& map) {
@@ -181,7 +180,7 @@ std::string StopPage(const MagazineMap& map, const TourPictures& pictures, int i
 std::string StyleSheet(const MagazineMap& map, const TourPictures& pictures) {
     // The text panel has the screen's own background: palette entry 0.
     const DacTable& dac = pictures.stops.front().dac;
-    const std::string background = Hex(EightBitFromSixBit(dac[0]), EightBitFromSixBit(dac[1]), EightBitFromSixBit(dac[2]));
+    const std::string background = Hex(RgbOfEntry(dac, 0));
     std::string css =
         "/* The reader's archive of the QUARNEL TEAM NEWS MAGAZINE. */\n"
         "body { margin: 0 auto; max-width: 64rem; padding: 1rem; background: #000; color: #eee;\n"
