@@ -62,7 +62,10 @@ public:
 protected:
     // `eventCheckInterval`: how often the host's events are worth looking
     // at while the program runs (a look may cost the host dearly).
-    explicit PacedBackend(Duration eventCheckInterval) : eventCheckInterval_(eventCheckInterval) {}
+    // idleWaitFrames: how long a wait for input may last once the program
+    // has been idle for a while (see PollThrottle).
+    explicit PacedBackend(Duration eventCheckInterval, int idleWaitFrames = PollThrottle::kIdleWaitFrames)
+        : eventCheckInterval_(eventCheckInterval), throttle_(idleWaitFrames) {}
 
     // Shows the pointer as the driver has it and the picture: once the
     // host's display is ready.

@@ -9,8 +9,10 @@
 //
 // While the program waits, nothing on screen can change; so once such waits
 // have followed each other for about a second with no input and no change
-// on screen, each may last a few frames: fewer wake-ups, and input still
-// ends the wait at once.
+// on screen, each may last several frames: fewer wake-ups, and input still
+// ends the wait at once. How many is the host's choice: a host that must
+// also look at things that do not end its waits (signals, say) keeps them
+// short.
 #pragma once
 
 #include <chrono>
@@ -24,19 +26,22 @@ public:
     static constexpr int kWaitsBeforeIdle = 70;
     static constexpr int kIdleWaitFrames = 4;
 
+    explicit PollThrottle(int idleWaitFrames = kIdleWaitFrames) : idleWaitFrames_(idleWaitFrames) {}
+
     // A read at `time`; inputArrived tells whether the backend found new
     // input since the last read. True: wait for input before answering.
     bool ShouldWait(Duration time, bool inputArrived);
 
     // How many frames (from the current one's start) the wait that
-    // ShouldWait asked for may last: 1, or kIdleWaitFrames once idle.
-    int WaitFrames() const { return quietWaits_ > kWaitsBeforeIdle ? kIdleWaitFrames : 1; }
+    // ShouldWait asked for may last: 1, or the idle wait once idle.
+    int WaitFrames() const { return quietWaits_ > kWaitsBeforeIdle ? idleWaitFrames_ : 1; }
 
     // Input ended a wait, or the picture on screen changed: the program is
     // at work.
     void NoteActivity() { quietWaits_ = 0; }
 
 private:
+    int idleWaitFrames_;
     int emptyReads_ = 0;
     int quietWaits_ = 0;  // waits in a row with no input and no change on screen
     Duration lastRead_ = Duration::min();

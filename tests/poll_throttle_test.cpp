@@ -66,4 +66,12 @@ TEST(PollThrottle, WaitsGrowLongerOnlyAfterAboutASecondOfQuiet) {
     EXPECT_EQ(quietWaits(PollThrottle::kWaitsBeforeIdle - 1), 1);
 }
 
+TEST(PollThrottle, AHostChoosesHowLongAnIdleWaitLasts) {
+    BusyLoop loop{PollThrottle(16)};
+    for (int wait = 0; wait <= PollThrottle::kWaitsBeforeIdle; ++wait) loop.FirstWaitingRead({});
+    EXPECT_EQ(loop.throttle.WaitFrames(), 16);
+    loop.FirstWaitingRead({3});
+    EXPECT_EQ(loop.throttle.WaitFrames(), 1);
+}
+
 }  // namespace

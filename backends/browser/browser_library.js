@@ -23,7 +23,7 @@ mergeInto(LibraryManager.library, {
     newsmagCanvasContext.drawImage(Module['picture'], 0, 0, canvas.width, canvas.height);
   },
 
-  newsmag_page_listen__deps: ['$newsmagWake'],
+  newsmag_page_listen__deps: ['newsmag_page_wake'],
   newsmag_page_listen: function() {
     var stage = Module['stage'];
     var modifiers = function(event) {
@@ -58,10 +58,9 @@ mergeInto(LibraryManager.library, {
     stage.addEventListener('contextmenu', function(event) { event.preventDefault(); });
     window.addEventListener('blur', function() { _newsmag_focus_lost(); });
     // Input ends a wait for it, once the handlers above have passed it on.
-    var wake = function() { if (newsmagWake) newsmagWake(); };
-    ['keydown', 'blur'].forEach(function(type) { window.addEventListener(type, wake); });
+    ['keydown', 'blur'].forEach(function(type) { window.addEventListener(type, _newsmag_page_wake); });
     ['pointermove', 'pointerdown', 'pointerup', 'pointercancel'].forEach(function(type) {
-      stage.addEventListener(type, wake);
+      stage.addEventListener(type, _newsmag_page_wake);
     });
 
     var fit = function() { _newsmag_stage_resized(stage.clientWidth, stage.clientHeight); };
@@ -110,6 +109,11 @@ mergeInto(LibraryManager.library, {
         timer = setTimeout(finish, 0);  // after the event, not inside it
       };
     });
+  },
+
+  newsmag_page_wake__deps: ['$newsmagWake'],
+  newsmag_page_wake: function() {
+    if (newsmagWake) newsmagWake();
   },
 
   newsmag_page_show_pointer: function(visible) {

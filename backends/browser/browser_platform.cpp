@@ -16,6 +16,11 @@ using std::chrono::milliseconds;
 // frame, which is often enough.
 constexpr std::chrono::nanoseconds kEventCheckInterval = RetracePacer::kFrame;
 
+// Every input of the page ends a wait for it (the page's own buttons wake it
+// too), so an idle program may sleep long: about a quarter of a second, a
+// handful of wake-ups a second for an idle tab.
+constexpr int kIdleWaitFrames = 16;
+
 // A pass of a button wait reads the pointer twice (the button's look, then
 // the click); a few passes see a click held this long.
 constexpr int kClickReads = 8;
@@ -23,7 +28,7 @@ constexpr int kClickReads = 8;
 }  // namespace
 
 BrowserPlatform::BrowserPlatform(FastPath path)
-    : PacedBackend(kEventCheckInterval), path_(std::move(path)), startMs_(emscripten_get_now()) {
+    : PacedBackend(kEventCheckInterval, kIdleWaitFrames), path_(std::move(path)), startMs_(emscripten_get_now()) {
     path_.Start();
     ShowFirstPicture();  // black, until the program shows something
 }
@@ -76,6 +81,12 @@ void BrowserPlatform::ClickAt(MousePosition position) {
     PointerAt(position);
     ButtonDown(kLeftButton);
     clickReadsLeft_ = kClickReads;
+    newsmag_page_wake();
+}
+
+void BrowserPlatform::Leave() {
+    leaving_ = true;
+    newsmag_page_wake();
 }
 
 void BrowserPlatform::PathRead(FastPath::Step step) {

@@ -37,7 +37,7 @@ public:
     void ConsoleOutput(std::string_view text) override;
 
     // Ends the run, without an exit code, at the program's next input read.
-    void Leave() { leaving_ = true; }
+    void Leave();
 
     // A click of the left button at a position, held for a few of the
     // program's pointer reads: a wait that reads the pointer for its

@@ -24,6 +24,9 @@ void newsmag_page_place_canvas(double x, double y, double width, double height, 
 // Sleeps until `milliseconds` have passed or, sooner, until the page's
 // next input event has been handed to the program.
 void newsmag_page_wait_for_input(int milliseconds);
+// Ends such a sleep (if one is under way): input that did not come through
+// the stage's listeners, such as a button of the page, has arrived.
+void newsmag_page_wake();
 
 // Shows or hides the system pointer over the stage.
 void newsmag_page_show_pointer(int visible);
