@@ -5,8 +5,9 @@
 // The program keeps its busy polling loops. The page's events are handled
 // and the canvas is drawn only while the program sleeps, so the backend
 // sleeps about once a frame: in a retrace wait until the status is due to
-// change, in a loop that polls with nothing new until the next frame, and
-// otherwise for a moment once a frame.
+// change, in a loop that polls with nothing new until the next frame (or
+// for a quarter of a second, once the program has been idle a while; input
+// ends the sleep), and otherwise for a moment once a frame.
 //
 // A run may start on a fast path to one screen (see FastPath): until the
 // path is done the machine keeps virtual time and feeds the path's steps,
