@@ -106,8 +106,17 @@ const Refusal kRefusals[] = {
      "screen\n20 30 14 |abcdefg\nend next-menu\nscreen\nend exit\n",
      {"p.txt:5: text runs into the MENU button (row 20, columns 36-39)"}},
     {"text touching the header's fan",
-     kHead + "screen\n 6 30 1 |abcdef\n 6 1 1 |abc    x\n 7 1 1 |" + std::string(40, 'x') + "\nend exit\n",
+     kHead + "screen\n 6 30 1 |abcdef\n 6 1 1 |abc    x\n 7 1 1 |" + std::string(39, 'x') + ".\nend exit\n",
      {"p.txt:5: text at column 34 touches the header's fan; row 6 has room up to column 33"}},
+    {"letters and digits inking the screen's last pixel column",
+     kHead + "screen\n 7 34 1 |(c) QRN\n 8 39 1 |17\n 9 37 1 |unit\n10 35 1 |trail.\n"
+             "11 31 1 |2:9320/117\n12 31 1 |end here  \nend exit\n",
+     {"p.txt:5: 'N' in column 40 inks the screen's last pixel column and reads as cut off; "
+      "end the text by column 39 or on punctuation",
+      "p.txt:6: '7' in column 40 inks the screen's last pixel column and reads as cut off; "
+      "end the text by column 39 or on punctuation",
+      "p.txt:9: '7' in column 40 inks the screen's last pixel column and reads as cut off; "
+      "end the text by column 39 or on punctuation"}},
     {"overlapping lines", kHead + "screen\n 7 1 1 |01 - Title\n 7 6 1 |Other\nend exit\n",
      {"p.txt:6: text overlaps line 5 (row 7, columns 1-10)"}},
     {"last screen not ending with exit", kHead + "screen\nend next\n",
@@ -159,6 +168,10 @@ const Refusal kRefusals[] = {
     {"main menu characters the grid font lacks", "main-menu\ndate |12 AUG $95\ncredit |[QRN]\n",
      {"p.txt:2: the grid font has no '$' (column 8)",
       "p.txt:3: the grid font has no '[' (column 21), ']' (column 25)"}},
+    {"main menu credit ending on a letter in column 40",
+     "main-menu\ndate |12 AUGUST 1995\ncredit |CODE+ART BY QRN CREW\n",
+     {"p.txt:3: 'W' in column 40 inks the screen's last pixel column and reads as cut off; "
+      "end the text by column 39 or on punctuation"}},
     {"a page line in the main-menu file", "main-menu\ndate |A\ncredit |B\nscreen\n",
      {"p.txt:4: 'screen' in a main-menu file; it holds 'date' and 'credit' lines"}},
     {"a main menu text in a page file", kHead + "date |A\nscreen\nend exit\n",
@@ -240,7 +253,7 @@ struct Acceptance {
 };
 
 const Acceptance kAcceptances[] = {
-    {"a trailing space in column 41", kHead + "screen\n 7 1 1 |" + std::string(40, 'x') + " \nend exit\n"},
+    {"a trailing space in column 41", kHead + "screen\n 7 1 1 |" + std::string(39, 'x') + "! \nend exit\n"},
     {"text next to the NEXT/EXIT button", kHead + "screen\n 3 1 1 |    next to it\nend exit\n"},
     {"text in the MENU cells of an exit screen", kHead + "screen\n20 36 1 |MENU\nend exit\n"},
     {"lines on one row side by side", kHead + "screen\n 7 1 35 |01 -\n 7 6 129 |Title\nend exit\n"},
@@ -255,7 +268,7 @@ const Acceptance kAcceptances[] = {
     {"catalogue: a label with lower-case letters, which the menu font skips",
      kMain + kItem + "|INTERNET FTPs\n"},
     {"main menu texts filling their cells",
-     "# the main menu\nmain-menu\ndate   |12 AUGUST 1995\ncredit |CODE+ART BY QRN CREW\n"},
+     "# the main menu\nmain-menu\ndate   |12 AUGUST 1995\ncredit |CODE & ART BY QRN :)\n"},
 };
 
 TEST(PageChecker, AcceptsSoundFiles) {

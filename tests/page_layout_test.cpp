@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <regex>
 #include <sstream>
@@ -319,6 +320,20 @@ TEST(PageLayout, CheckerKnowsWhichCharactersTheGridFontDraws) {
             }
         }
         EXPECT_EQ(GridFontDraws(static_cast<char>(code)), inked || code == ' ')
+            << "character " << static_cast<char>(code);
+    }
+}
+
+// In column 40 a glyph's last pixel column is the screen's; the checker
+// knows which letters and digits put ink there.
+TEST(PageLayout, CheckerKnowsWhichGlyphsInkTheScreensLastPixelColumn) {
+    for (int code = 32; code < 127; ++code) {
+        TestMachine test;
+        DrawGridText(1, 40, 1, 0, std::string(1, static_cast<char>(code)));
+        bool inked = false;
+        for (int y = 0; y < 8; ++y) inked = inked || test.Pixel(319, y) != 0;
+        const bool alphanumeric = std::isalnum(code) != 0;
+        EXPECT_EQ(GridGlyphReadsCutAtTheEdge(static_cast<char>(code)), alphanumeric && inked)
             << "character " << static_cast<char>(code);
     }
 }

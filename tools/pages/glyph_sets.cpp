@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "app/layout.h"
 #include "assets/resources.h"
 
 namespace {
@@ -18,6 +19,23 @@ std::size_t EntryOf(char c) { return static_cast<std::size_t>(c - kFirstGlyphCod
 bool GridFontDraws(char c) {
     constexpr std::string_view kPunctuation = " !#&'()*+,-./:=?@\\_";
     return IsUpper(c) || IsLower(c) || IsDigit(c) || kPunctuation.find(c) != std::string_view::npos;
+}
+
+bool GridGlyphReadsCutAtTheEdge(char c) {
+    // Of the letters and digits only these keep their last pixel column empty.
+    constexpr std::string_view kNarrow = "ijlt";
+    return (IsUpper(c) || IsLower(c) || IsDigit(c)) && kNarrow.find(c) == std::string_view::npos;
+}
+
+std::string RightEdgeProblem(std::string_view text, long long firstColumn) {
+    const std::size_t last = text.find_last_not_of(' ');
+    if (last == std::string_view::npos || firstColumn + static_cast<long long>(last) != kGridColumns ||
+        !GridGlyphReadsCutAtTheEdge(text[last])) {
+        return {};
+    }
+    return ShownCharacter(text[last]) + " in column " + std::to_string(kGridColumns) +
+           " inks the screen's last pixel column and reads as cut off; end the text by column " +
+           std::to_string(kGridColumns - 1) + " or on punctuation";
 }
 
 std::string ShownCharacter(char c) {

@@ -14,6 +14,15 @@
 // The 8 x 8 grid font of the page lines (space included).
 bool GridFontDraws(char c);
 
+// True for a letter or digit whose grid glyph inks the last of its cell's
+// eight pixel columns: in column 40 that is the screen's last pixel column,
+// where such a glyph reads as cut off. (Punctuation there reads whole.)
+bool GridGlyphReadsCutAtTheEdge(char c);
+
+// For messages: what is wrong when text, drawn from firstColumn on, ends in
+// column 40 on a glyph that reads as cut off; empty when nothing is.
+std::string RightEdgeProblem(std::string_view text, long long firstColumn);
+
 // For messages: 'c' for a visible character, 0xNN for any other byte.
 std::string ShownCharacter(char c);
 

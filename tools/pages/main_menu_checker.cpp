@@ -21,6 +21,9 @@ void CheckSlot(const SourceMainMenu& menu, const MainMenuSlot& slot,
     }
     const std::string missing = GridFontLacks(text.text, cells.column);
     if (!missing.empty()) report("the grid font has no " + missing);
+    if (std::string edge = RightEdgeProblem(text.text, cells.column); !edge.empty()) {
+        report(std::move(edge));
+    }
 }
 
 }  // namespace

@@ -109,6 +109,9 @@ void CheckLine(std::vector<PageProblem>& problems, const SourceSequence& sequenc
                "text runs to column " + std::to_string(span.last) +
                    "; visible characters must end by column " + std::to_string(kGridColumns));
     }
+    if (std::string edge = RightEdgeProblem(line.text, line.column); !edge.empty()) {
+        Report(problems, sequence, line.sourceLine, std::move(edge));
+    }
     CheckFan(problems, sequence, line);
     CheckButton(problems, sequence, line, kNextExitCells);
     if (screen.ending == ScreenEnding::NextMenuWait) {
