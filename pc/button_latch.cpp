@@ -1,29 +1,33 @@
 #include "pc/button_latch.h"
 
-void ButtonLatch::Press(std::uint8_t button) {
-    down_ |= button;
-    unseen_ |= button;
-    releaseAfterPoll_ &= ~button;
-}
+#include <algorithm>
 
-void ButtonLatch::Release(std::uint8_t button) {
-    if (unseen_ & button) {
-        releaseAfterPoll_ |= button;
-    } else {
-        down_ &= ~button;
+void ButtonLatch::Press(std::uint8_t button) { Change(Latest() | button); }
+
+void ButtonLatch::Release(std::uint8_t button) { Change(Latest() & ~button); }
+
+void ButtonLatch::Change(std::uint8_t buttons) {
+    if (buttons == Latest()) return;
+    if (queued_ == kMaxQueued) {
+        queue_[queued_ - 1] = buttons;
+        return;
     }
+    queue_[queued_++] = buttons;
 }
 
 void ButtonLatch::ReleaseAll() {
-    down_ = 0;
-    unseen_ = 0;
-    releaseAfterPoll_ = 0;
+    queued_ = 0;
+    shown_ = 0;
+    reads_ = kReadsPerChange;
 }
 
 std::uint8_t ButtonLatch::Poll() {
-    const std::uint8_t seen = down_;
-    down_ &= ~releaseAfterPoll_;
-    unseen_ = 0;
-    releaseAfterPoll_ = 0;
-    return seen;
+    if (queued_ > 0 && reads_ >= kReadsPerChange) {
+        shown_ = queue_[0];
+        std::copy(queue_.begin() + 1, queue_.begin() + queued_, queue_.begin());
+        --queued_;
+        reads_ = 0;
+    }
+    if (reads_ < kReadsPerChange) ++reads_;
+    return shown_;
 }

@@ -8,8 +8,9 @@
 //   reads, at most once a frame and only when something on it changed;
 // - loops that poll the keyboard and the mouse with nothing new wait for
 //   the host's input, a frame at a time (a few frames once idle);
-// - a click quicker than the program's polls is still seen, and a break
-//   reaches the program at its next pointer read.
+// - a click quicker than the program's polls acts as a held one does, each
+//   click of a batch in turn, and a break reaches the program at its next
+//   pointer read.
 //
 // Everything happens on the program's own thread. A host supplies only what
 // is its own (the hooks below): its clock, its events, how it shows a frame

@@ -137,11 +137,11 @@ TEST_F(DesktopRun, TheMouseDriverFollowsThePointerAndShowsItOnlyWhenAsked) {
         mouseSeen.push_back(ReadMouseUntil([](const MouseRegisters& r) { return r.bx == 3; }));
         PushButton(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, kFar, kFar);
         mouseSeen.push_back(ReadMouseUntil([](const MouseRegisters& r) { return r.bx == kRightButton; }));
-        // A click quicker than the program's polls is still seen once.
+        // A click quicker than the program's polls is seen down, then up.
         PushButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, kFar, kFar);
         PushButton(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, kFar, kFar);
         mouseSeen.push_back(ReadMouseUntil([](const MouseRegisters& r) { return r.bx == 3; }));
-        mouseSeen.push_back(ReadMouse());
+        mouseSeen.push_back(ReadMouseUntil([](const MouseRegisters& r) { return r.bx == kRightButton; }));
         SetPosition(1, 1);
         mouseSeen.push_back(ReadMouse());
         EndProgram(0);

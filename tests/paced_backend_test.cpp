@@ -206,15 +206,77 @@ TEST(PacedBackend, TheProgramsPointerMovesAndVisibilityReachTheHost) {
     EXPECT_EQ(regs.dx, 9);
 }
 
-TEST(PacedBackend, AClickQuickerThanThePollsIsSeenOnce) {
+// Input that the host's events bring between two reads of the program.
+using Batch = std::function<void(FakeHost&)>;
+
+// One pass of a wait on the screen's buttons: the reads that draw them lit
+// or not, then the read that tests the mouse button. Returns whether that
+// test saw the left button down.
+bool PassSeesButton(FakeHost& host, int positionReads, int batchBeforeRead, const Batch& batch) {
+    for (int read = 0; read <= positionReads; ++read) {
+        if (read == batchBeforeRead) batch(host);
+        const bool down = (host.Mouse(3).bx & kLeftButton) != 0;
+        if (read == positionReads) return down;
+    }
+    return false;
+}
+
+// How often a loop of such passes sees the left button go down, with
+// `batch` before one read of its first pass and `later` (if any) before the
+// first read of pass `laterPass`.
+int ClicksActedOn(int positionReads, int batchBeforeRead, const Batch& batch, int laterPass = -1,
+                  const Batch& later = {}) {
     FakeHost host;
-    host.ButtonDown(kLeftButton);
-    host.ButtonUp(kLeftButton);
-    EXPECT_EQ(host.Mouse(3).bx, kLeftButton);
-    EXPECT_EQ(host.Mouse(3).bx, 0);
-    host.ButtonDown(kRightButton);
-    host.AllButtonsUp();
-    EXPECT_EQ(host.Mouse(3).bx, 0);
+    int clicks = 0;
+    bool wasDown = false;
+    for (int pass = 0; pass < 60; ++pass) {
+        bool down = false;
+        if (pass == 0) {
+            down = PassSeesButton(host, positionReads, batchBeforeRead, batch);
+        } else if (pass == laterPass) {
+            down = PassSeesButton(host, positionReads, 0, later);
+        } else {
+            down = PassSeesButton(host, positionReads, -1, {});
+        }
+        if (down && !wasDown) ++clicks;
+        wasDown = down;
+    }
+    return clicks;
+}
+
+Batch Clicks(int count) {
+    return [count](FakeHost& host) {
+        for (int i = 0; i < count; ++i) {
+            host.ButtonDown(kLeftButton);
+            host.ButtonUp(kLeftButton);
+        }
+    };
+}
+
+TEST(PacedBackend, EveryQuickClickInABatchActsWhicheverReadOfThePassTakesIt) {
+    for (int clicks = 1; clicks <= 3; ++clicks) {
+        for (int positionReads = 0; positionReads <= 3; ++positionReads) {
+            for (int before = 0; before <= positionReads; ++before) {
+                EXPECT_EQ(ClicksActedOn(positionReads, before, Clicks(clicks)), clicks)
+                    << clicks << " clicks before read " << before << " of a pass of " << positionReads + 1;
+            }
+        }
+    }
+}
+
+TEST(PacedBackend, AHeldPressActsOnceAndItsReleaseIsSeenAtOnce) {
+    const Batch press = [](FakeHost& host) { host.ButtonDown(kLeftButton); };
+    const Batch release = [](FakeHost& host) { host.ButtonUp(kLeftButton); };
+    EXPECT_EQ(ClicksActedOn(2, 1, press, 20, release), 1);
+
+    FakeHost host;
+    PassSeesButton(host, 2, 0, press);
+    for (int pass = 0; pass < 10; ++pass) EXPECT_TRUE(PassSeesButton(host, 2, -1, {}));
+    EXPECT_FALSE(PassSeesButton(host, 2, 0, release));
+
+    // Focus lost: the press is gone at once.
+    PassSeesButton(host, 2, 0, press);
+    EXPECT_FALSE(PassSeesButton(host, 2, 0, [](FakeHost& h) { h.AllButtonsUp(); }));
 }
 
 int breaksSeen = 0;
