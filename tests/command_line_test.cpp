@@ -55,6 +55,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, ParseCommandLineTest, testing::Values(
     ParseCase{{}, Action::kRun, kDefaults, ""},
     ParseCase{{"--fullscreen"}, Action::kRun, Options(true, 0, 0, kSharp, ""), ""},
     ParseCase{{"--window", "1280x960"}, Action::kRun, Options(false, 1280, 960, kSharp, ""), ""},
+    ParseCase{{"--window", "8192x8192"}, Action::kRun, Options(false, 8192, 8192, kSharp, ""), ""},
     ParseCase{{"--window=640x480", "--window", "800x600"}, Action::kRun,
               Options(false, 800, 600, kSharp, ""), ""},
     ParseCase{{"--scaling", "nearest"}, Action::kRun, Options(false, 0, 0, ScalingMode::kNearest, ""), ""},
@@ -63,6 +64,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, ParseCommandLineTest, testing::Values(
     ParseCase{{"--scaling=sharp-linear", "--"}, Action::kRun, kDefaults, ""},
     // --help and --version, whatever follows them.
     ParseCase{{"--help"}, Action::kHelp, kDefaults, ""},
+    ParseCase{{"-h"}, Action::kHelp, kDefaults, ""},
+    ParseCase{{"--fullscreen", "-h", "--bogus"}, Action::kHelp, kDefaults, ""},
     ParseCase{{"--fullscreen", "--help", "--bogus"}, Action::kHelp, kDefaults, ""},
     ParseCase{{"--version"}, Action::kVersion, kDefaults, ""},
     // Mistakes, each named in one line.
@@ -77,17 +80,24 @@ INSTANTIATE_TEST_SUITE_P(Cases, ParseCommandLineTest, testing::Values(
     ParseCase{{"--scaling", "smooth"}, Action::kError, kDefaults,
               "invalid argument 'smooth' for '--scaling' (expected sharp-linear, nearest or integer)"},
     ParseCase{{"--screenshot-dir="}, Action::kError, kDefaults,
-              "invalid argument '' for '--screenshot-dir' (expected a folder)"}));
+              "invalid argument '' for '--screenshot-dir' (expected a folder)"},
+    // Arguments are shown with their control bytes escaped: a message never
+    // steers the terminal.
+    ParseCase{{"\x1b]0;x\x07"}, Action::kError, kDefaults, "unexpected argument '\\x1b]0;x\\x07'"},
+    ParseCase{{"--\x1b[2J"}, Action::kError, kDefaults, "unrecognized option '--\\x1b[2J'"},
+    ParseCase{{"-\r"}, Action::kError, kDefaults, "invalid option '-\\r'"},
+    ParseCase{{"--scaling", "near\x1b[8m"}, Action::kError, kDefaults,
+              "invalid argument 'near\\x1b[8m' for '--scaling' (expected sharp-linear, nearest or integer)"}));
 
 // Every malformed size is refused with the same message.
 TEST(ParseCommandLine, RefusesMalformedWindowSizes) {
     for (std::string_view size : {"1280", "1280x", "x960", "1280X960", "1280x960x2", "-1280x960",
-                                  "+1280x960", "0x960", "1280x0", "16385x960", "99999999999x960", " 1280x960"}) {
+                                  "+1280x960", "0x960", "1280x0", "8193x960", "1280x8193", "16384x16384", "99999999999x960", " 1280x960"}) {
         const std::vector<std::string_view> args{"--window", size};
         const CommandLine line = ParseCommandLine(args);
         EXPECT_EQ(line.action, Action::kError) << size;
         EXPECT_EQ(line.error, "invalid argument '" + std::string(size) +
-                                  "' for '--window' (expected WIDTHxHEIGHT such as 1280x960, each 1 to 16384)");
+                                  "' for '--window' (expected WIDTHxHEIGHT such as 1280x960, each 1 to 8192)");
     }
 }
 

@@ -29,6 +29,39 @@ printf 'snap x\n' | "$replay" --out "$dir/missing/deeper" - > /dev/null 2> "$dir
 [ $? -eq 1 ] || fail "unwritable snapshot: status not 1"
 grep -q "newsmag-replay: .*missing/deeper/x.png" "$dir/err" || fail "unwritable snapshot message: $(cat "$dir/err")"
 
+# The program's console text cannot be written: said after the run, status 1.
+"$replay" --no-mouse - < /dev/null > /dev/full 2> "$dir/err"
+[ $? -eq 1 ] || fail "standard output full: status not 1"
+[ "$(cat "$dir/err")" = "$(printf 'ended 1 frame 0\nnewsmag-replay: cannot write standard output: No space left on device')" ] ||
+    fail "standard output full: $(cat "$dir/err")"
+
+# Snapshots on a disk that fills: the file that does not fit is named with
+# the reason, status 1, and nothing half-written is left (no 0-byte .fb, no
+# temporary). With SIGXFSZ ignored, a file over ulimit -f fails with EFBIG;
+# a tmpfs mounted in a namespace of its own is a real full disk.
+mkdir "$dir/full"
+full_disk() {
+    local label=$1 expected=$2 left=$3
+    shift 3
+    rm -rf "$dir/full"/*
+    printf 'snap title\n' | "$@" > /dev/null 2> "$dir/err"
+    local status=$?
+    [ $status -eq 1 ] || fail "$label: status $status, not 1"
+    [ "$(tail -n1 "$dir/err")" = "newsmag-replay: $dir/full/$expected" ] || fail "$label: $(tail -n1 "$dir/err")"
+    [ "$(ls "$dir/full" | tr '\n' ' ')" = "$left" ] || fail "$label: left $(ls "$dir/full")"
+}
+full_disk "too large" "title.fb: cannot write the file: File too large" "title.png " \
+    bash -c 'trap "" XFSZ; ulimit -f 32; exec "$0" --out "$1" --raw -' "$replay" "$dir/full"
+if unshare -rm true 2> /dev/null; then
+    # Room for the picture and the video memory, not for the DAC's 768 bytes.
+    room=$(( ($(stat -c %s "$dir/title.png") + 4095) / 4096 * 4 + 64 ))
+    in_tmpfs() { unshare -rm sh -c 'mount -t tmpfs -o "size=$0k" tmpfs "$1" && shift && exec "$@"' "$@"; }
+    full_disk "full disk" "title.dac: cannot write the file: No space left on device" "" \
+        in_tmpfs "$room" "$dir/full" "$replay" --out "$dir/full" --raw -
+else
+    echo "replay CLI: no full-disk case (unshare cannot mount here)"
+fi
+
 # Scripts that cannot be read: one line and status 2, nothing run.
 mkdir "$dir/folder"
 unreadable() {

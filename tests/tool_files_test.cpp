@@ -151,6 +151,42 @@ TEST(OutputFile, RefusesWhatIsNoRegularFileAndLeavesItAlone) {
     EXPECT_EQ(ReadText(dir / "target"), "kept\n");
 }
 
+TEST(OutputSet, PutsEveryFileInPlaceOrNone) {
+    Scratch dir;
+    WriteText(dir / "old.txt", "old\n");
+    WriteText(dir / "target", "kept\n");
+    fs::create_symlink(dir / "target", dir / "link");
+    {
+        OutputSet files;
+        ASSERT_EQ(files.Add(dir / "old.txt", "new\n"), "");
+        ASSERT_EQ(files.Add(dir / "new.txt", "new\n"), "");
+        EXPECT_EQ(files.Add(dir / "link", "new\n"), dir / "link" + ": cannot write the file: it exists and is not a regular file");
+        // Stopped before Commit: the temporaries go, the outputs stay as they were.
+    }
+    EXPECT_EQ(dir.Names(), (std::vector<std::string>{"link", "old.txt", "target"}));
+    EXPECT_EQ(ReadText(dir / "old.txt"), "old\n");
+
+    OutputSet files;
+    ASSERT_EQ(files.Add(dir / "old.txt", "new\n"), "");
+    ASSERT_EQ(files.Add(dir / "new.txt", "new\n"), "");
+    EXPECT_EQ(ReadText(dir / "old.txt"), "old\n");
+    ASSERT_EQ(files.Commit(), "");
+    EXPECT_EQ(dir.Names(), (std::vector<std::string>{"link", "new.txt", "old.txt", "target"}));
+    EXPECT_EQ(ReadText(dir / "old.txt"), "new\n");
+    EXPECT_EQ(ReadText(dir / "target"), "kept\n");
+}
+
+TEST(CreateNewFile, NeverTakesANameThatExists) {
+    Scratch dir;
+    EXPECT_EQ(CreateNewFile(dir / "a.png", "first"), 0);
+    EXPECT_EQ(CreateNewFile(dir / "a.png", "second"), EEXIST);
+    fs::create_symlink(dir / "elsewhere", dir / "dangling");
+    EXPECT_EQ(CreateNewFile(dir / "dangling", "third"), EEXIST);
+    EXPECT_EQ(CreateNewFile(dir / "missing/b.png", "fourth"), ENOENT);
+    EXPECT_EQ(ReadText(dir / "a.png"), "first");
+    EXPECT_EQ(dir.Names(), (std::vector<std::string>{"a.png", "dangling"}));
+}
+
 // A valid indexed PNG of 1 x 1 whose header then claims width x height,
 // with the header's checksum made right again: a file of a few dozen bytes
 // that asks for any amount of memory.

@@ -8,28 +8,27 @@
 #include <vector>
 
 #include "backends/desktop/screenshot.h"
-
-#ifndef NEWSMAG_VERSION
-#error "The build defines NEWSMAG_VERSION from the project's version."
-#endif
+#include "tools/common/help_version.h"
+#include "tools/common/quoted_text.h"
+#include "tools/common/standard_output.h"
 
 namespace {
-
-// Window sizes beyond this are certainly a typing mistake.
-constexpr int kLargestWindowSide = 16384;
 
 // Applies an option's value; returns what is wrong with it, or nothing.
 using Apply = std::string (*)(std::string_view value, CommandLine& line);
 
 struct Option {
     std::string_view name;
+    std::string_view shortName;  // empty when it has none
     bool takesValue;
     Apply apply;
 };
 
+// An argument as a message shows it: quoted, control bytes escaped.
+std::string Shown(std::string_view arg) { return QuotedText(arg); }
+
 std::string Invalid(std::string_view value, std::string_view option, std::string_view expected) {
-    return "invalid argument '" + std::string(value) + "' for '" + std::string(option) + "' (" +
-           std::string(expected) + ")";
+    return "invalid argument " + Shown(value) + " for '" + std::string(option) + "' (" + std::string(expected) + ")";
 }
 
 // A whole decimal number within 1..kLargestWindowSide.
@@ -46,7 +45,8 @@ std::string ApplyWindow(std::string_view value, CommandLine& line) {
     int height = 0;
     if (by == std::string_view::npos || !ParseSide(value.substr(0, by), width) ||
         !ParseSide(value.substr(by + 1), height)) {
-        return Invalid(value, "--window", "expected WIDTHxHEIGHT such as 1280x960, each 1 to 16384");
+        return Invalid(value, "--window",
+                       "expected WIDTHxHEIGHT such as 1280x960, each 1 to " + std::to_string(kLargestWindowSide));
     }
     line.options.windowWidth = width;
     line.options.windowHeight = height;
@@ -67,26 +67,26 @@ std::string ApplyScreenshotDir(std::string_view value, CommandLine& line) {
 }
 
 constexpr std::array<Option, 6> kOptions{{
-    {"--help", false, [](std::string_view, CommandLine& line) {
+    {"--help", "-h", false, [](std::string_view, CommandLine& line) {
          line.action = CommandLine::Action::kHelp;
          return std::string();
      }},
-    {"--version", false, [](std::string_view, CommandLine& line) {
+    {"--version", "", false, [](std::string_view, CommandLine& line) {
          line.action = CommandLine::Action::kVersion;
          return std::string();
      }},
-    {"--fullscreen", false, [](std::string_view, CommandLine& line) {
+    {"--fullscreen", "", false, [](std::string_view, CommandLine& line) {
          line.options.fullscreen = true;
          return std::string();
      }},
-    {"--window", true, ApplyWindow},
-    {"--scaling", true, ApplyScaling},
-    {"--screenshot-dir", true, ApplyScreenshotDir},
+    {"--window", "", true, ApplyWindow},
+    {"--scaling", "", true, ApplyScaling},
+    {"--screenshot-dir", "", true, ApplyScreenshotDir},
 }};
 
 const Option* FindOption(std::string_view name) {
     for (const Option& option : kOptions) {
-        if (option.name == name) return &option;
+        if (option.name == name || (!option.shortName.empty() && option.shortName == name)) return &option;
     }
     return nullptr;
 }
@@ -111,22 +111,24 @@ CommandLine ParseCommandLine(std::span<const std::string_view> args) {
             optionsEnded = true;
             continue;
         }
-        if (optionsEnded || arg.size() < 2 || arg.substr(0, 2) != "--") {
-            return Failure(!optionsEnded && arg.size() >= 2 && arg[0] == '-' ? "invalid option '" + std::string(arg) + "'"
-                                                            : "unexpected argument '" + std::string(arg) + "'");
+        const bool looksLikeOption = !optionsEnded && arg.size() >= 2 && arg[0] == '-';
+        if (looksLikeOption && arg[1] != '-') {
+            const Option* option = FindOption(arg);
+            if (option == nullptr) return Failure("invalid option " + Shown(arg));
+            option->apply({}, line);
+            continue;
         }
+        if (!looksLikeOption) return Failure("unexpected argument " + Shown(arg));
         const std::size_t equals = arg.find('=');
         const std::string_view name = arg.substr(0, equals);
         const Option* option = FindOption(name);
-        if (option == nullptr) return Failure("unrecognized option '" + std::string(arg) + "'");
+        if (option == nullptr) return Failure("unrecognized option " + Shown(arg));
         std::string_view value;
         if (equals != std::string_view::npos) {
-            if (!option->takesValue) {
-                return Failure("option '" + std::string(name) + "' doesn't allow an argument");
-            }
+            if (!option->takesValue) return Failure("option " + Shown(name) + " doesn't allow an argument");
             value = arg.substr(equals + 1);
         } else if (option->takesValue) {
-            if (i + 1 == args.size()) return Failure("option '" + std::string(name) + "' requires an argument");
+            if (i + 1 == args.size()) return Failure("option " + Shown(name) + " requires an argument");
             value = args[++i];
         }
         if (std::string problem = option->apply(value, line); !problem.empty()) return Failure(std::move(problem));
@@ -140,15 +142,16 @@ std::string HelpText() {
            "\n"
            "Options:\n"
            "  --fullscreen              start fullscreen\n"
-           "  --window WIDTHxHEIGHT     open the window at this size, such as 1280x960\n"
+           "  --window WIDTHxHEIGHT     open the window at this size, such as 1280x960;\n"
+           "                            at most 8192x8192 and the screen's usable area\n"
            "  --scaling MODE            how the picture fills the window:\n"
            "                              sharp-linear  even pixels, edges blended over\n"
            "                                            one device pixel (the default)\n"
            "                              nearest       nearest neighbour, sharpest\n"
            "                              integer       whole multiples only, with borders\n"
-           "  --screenshot-dir DIR      save screenshots in DIR (default: the pictures\n"
-           "                            folder, or else the working folder)\n"
-           "  --help                    show this help and leave\n"
+           "  --screenshot-dir DIR      save screenshots in DIR (default: XDG_PICTURES_DIR,\n"
+           "                            else ~/Pictures, else the working folder)\n"
+           "  -h, --help                show this help and leave\n"
            "  --version                 show the version and leave\n"
            "\n"
            "Keys:\n"
@@ -165,7 +168,7 @@ std::string HelpText() {
            "  255  ended by Ctrl+Break (or Ctrl+C in the terminal)\n";
 }
 
-std::string VersionText() { return "newsmag " NEWSMAG_VERSION "\n"; }
+std::string VersionText() { return VersionLine("newsmag"); }
 
 int HandleCommandLine(int argc, const char* const* argv, DesktopOptions& options) {
     const std::vector<std::string_view> args(argv + std::min(argc, 1), argv + argc);
@@ -183,11 +186,9 @@ int HandleCommandLine(int argc, const char* const* argv, DesktopOptions& options
         options = line.options;
         return -1;
     case CommandLine::Action::kHelp:
-        std::fputs(HelpText().c_str(), stdout);
-        return 0;
+        return PrintOrFail("newsmag", HelpText());
     case CommandLine::Action::kVersion:
-        std::fputs(VersionText().c_str(), stdout);
-        return 0;
+        return PrintOrFail("newsmag", VersionText());
     case CommandLine::Action::kError:
         break;
     }

@@ -2,7 +2,7 @@
 //
 //   newsmag [--fullscreen] [--window WIDTHxHEIGHT]
 //           [--scaling sharp-linear|nearest|integer] [--screenshot-dir DIR]
-//   newsmag --help | --version
+//   newsmag --help | -h | --version
 //
 // An option's value may follow as the next argument or after '='. The
 // parser needs no window system, so every build can test it.
@@ -17,6 +17,10 @@
 // A mistake on the command line: the exit code, after one line naming it
 // and a pointer to --help on standard error.
 inline constexpr int kUsageExitCode = 2;
+
+// The largest window side --window takes; the window is also kept within
+// the screen's usable area.
+inline constexpr int kLargestWindowSide = 8192;
 
 struct DesktopOptions {
     bool fullscreen = false;

@@ -1,7 +1,5 @@
 #include "backends/headless/headless_platform.h"
 
-#include <cstdio>
-
 #include "dos/runtime.h"
 
 HeadlessPlatform::HeadlessPlatform(bool mousePresent) : PcBackend(mousePresent) {}
@@ -32,10 +30,7 @@ Keystroke HeadlessPlatform::TakeKeystroke() {
 
 void HeadlessPlatform::ConsoleOutput(std::string_view text) {
     console_.append(text);
-    if (echoConsole_) {
-        std::fwrite(text.data(), 1, text.size(), stdout);
-        std::fflush(stdout);
-    }
+    if (echoConsole_) echoConsole_(text);
 }
 
 void HeadlessPlatform::SpeakerOff() { ++speakerOffCount_; }

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "pc/pc_backend.h"
@@ -49,8 +50,9 @@ public:
     // The picture on the display: 320 x 200 RGB, 8 bits a component.
     std::vector<std::uint8_t> DisplayRgb() const;
 
-    // Standard output for console text (tests leave it off).
-    void EchoConsole(bool echo) { echoConsole_ = echo; }
+    // Where console text goes as it is written, besides ConsoleText (tests
+    // leave it unset).
+    void EchoConsole(std::function<void(std::string_view)> echo) { echoConsole_ = std::move(echo); }
 
 private:
     void CountPoll();
@@ -63,5 +65,5 @@ private:
     int pollsSinceInput_ = 0;
     int speakerOffCount_ = 0;
     std::string console_;
-    bool echoConsole_ = false;
+    std::function<void(std::string_view)> echoConsole_;
 };

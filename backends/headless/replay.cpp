@@ -95,7 +95,7 @@ ReplayResult Replay(const std::vector<ScriptCommand>& commands, const ReplayOpti
                     void (*body)()) {
     ReplayResult result;
     HeadlessPlatform machine(options.mousePresent);
-    machine.EchoConsole(options.echoConsole);
+    machine.EchoConsole(options.onConsoleText);
     ScriptFeeder feeder(commands, machine, options, result);
     machine.SetIdleHandler([&feeder] { feeder.OnSettled(); });
 

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "backends/headless/replay_script.h"
@@ -30,7 +31,9 @@ struct ReplayResult {
 
 struct ReplayOptions {
     bool mousePresent = true;
-    bool echoConsole = false;  // copy console text to standard output
+    // Called with the program's console text as it is written (the runner
+    // copies it to standard output).
+    std::function<void(std::string_view)> onConsoleText;
     // Called for each snapshot as it is taken (the runner writes files);
     // the snapshot is then dropped, so that memory stays the same however
     // many a script takes. Without it, the snapshots are kept in the result.

@@ -4,20 +4,40 @@
 // The program's console text goes to standard output, the runner's own
 // lines to standard error. Exit status: 0 after a run, 2 for a usage or
 // script error or a script that cannot be read, 1 when a snapshot cannot be
-// written.
-#include <fstream>
+// written (the files of that snapshot not written are left as they were)
+// or standard output fails.
+#include <array>
 #include <iostream>
 #include <string>
 
 #include "app/magazine.h"
 #include "backends/headless/replay.h"
+#include "tools/common/help_version.h"
 #include "tools/common/input_file.h"
+#include "tools/common/output_file.h"
+#include "tools/common/standard_output.h"
 #include "tools/png/png_io.h"
 
 namespace {
 
+constexpr const char* kProgram = "newsmag-replay";
 constexpr int kUsageError = 2;
 constexpr int kOutputError = 1;
+
+constexpr const char* kHelp =
+    "Usage: newsmag-replay [--out DIR] [--raw] [--no-mouse] SCRIPT\n"
+    "Runs the QUARNEL TEAM NEWS MAGAZINE without a window, fed by a replay\n"
+    "script (- reads standard input), and writes its snapshots.\n"
+    "\n"
+    "  --out DIR     write snapshots into DIR (default: the working folder)\n"
+    "  --raw         also write NAME.fb (video memory) and NAME.dac (the DAC)\n"
+    "  --no-mouse    run as if no mouse driver were present\n"
+    "  --help        show this help and leave\n"
+    "  --version     show the version and leave\n"
+    "\n"
+    "The program's console text goes to standard output, the runner's lines\n"
+    "to standard error. Exit status: 0 after a run, 1 when a snapshot or\n"
+    "standard output cannot be written, 2 for a usage or script error.\n";
 
 struct Arguments {
     std::string outDir = ".";
@@ -46,15 +66,17 @@ bool ParseArguments(int argc, char** argv, Arguments& args) {
     return haveScript;
 }
 
-void WriteBytes(const std::string& path, const std::uint8_t* data, std::size_t size) {
-    std::ofstream out(path, std::ios::binary);
-    out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
-    if (!out) throw PngError(path + ": cannot write");
+template <std::size_t size>
+void WriteBytes(const std::string& path, const std::array<std::uint8_t, size>& bytes) {
+    const std::string error =
+        WriteOutputFile(path, std::string_view(reinterpret_cast<const char*>(bytes.data()), size));
+    if (!error.empty()) throw PngError(path + ": " + error);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (const auto status = AnswerHelpOrVersion(argc, argv, kProgram, kHelp)) return *status;
     Arguments args;
     if (!ParseArguments(argc, argv, args)) {
         std::cerr << "usage: newsmag-replay [--out DIR] [--raw] [--no-mouse] SCRIPT\n";
@@ -75,7 +97,10 @@ int main(int argc, char** argv) {
 
     ReplayOptions options;
     options.mousePresent = args.mousePresent;
-    options.echoConsole = true;
+    std::string consoleError;
+    options.onConsoleText = [&consoleError](std::string_view text) {
+        if (consoleError.empty()) consoleError = WriteStandardOutput(text);
+    };
     std::string outputError;
     options.onSnapshot = [&](const Snapshot& snap) {
         std::cerr << "snap " << snap.name << " frame " << snap.frame << '\n';
@@ -87,8 +112,8 @@ int main(int argc, char** argv) {
             const std::string png = base + ".png";
             WriteIndexedPng(png, IndexedFromRgb(png, 320, 200, snap.frameBuffer.data(), snap.rgb));
             if (args.raw) {
-                WriteBytes(base + ".fb", snap.frameBuffer.data(), snap.frameBuffer.size());
-                WriteBytes(base + ".dac", snap.dac.data(), snap.dac.size());
+                WriteBytes(base + ".fb", snap.frameBuffer);
+                WriteBytes(base + ".dac", snap.dac);
             }
         } catch (const std::exception& error) {
             outputError = error.what();
@@ -101,9 +126,7 @@ int main(int argc, char** argv) {
     } else {
         std::cerr << "running frame " << result.frames << '\n';
     }
-    if (!outputError.empty()) {
-        std::cerr << "newsmag-replay: " << outputError << '\n';
-        return kOutputError;
-    }
-    return 0;
+    if (!outputError.empty()) std::cerr << kProgram << ": " << outputError << '\n';
+    if (!consoleError.empty()) std::cerr << kProgram << ": " << consoleError << '\n';
+    return outputError.empty() && consoleError.empty() ? 0 : kOutputError;
 }

@@ -1,5 +1,6 @@
 #include "tools/common/output_file.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -31,9 +32,9 @@ mode_t NewFileMode() {
     return 0666 & ~mask;
 }
 
-}  // namespace
-
-std::string WriteOutputFile(const std::string& path, std::string_view text) {
+// Writes text to a new temporary beside path, named in `temporary`.
+// Returns "" or "cannot write the file: REASON", with no temporary left.
+std::string WriteTemporary(const std::string& path, std::string_view text, std::string& temporary) {
     struct stat existing {};
     const bool exists = lstat(path.c_str(), &existing) == 0;
     if (!exists && errno != ENOENT) return Failure(std::strerror(errno));
@@ -41,15 +42,65 @@ std::string WriteOutputFile(const std::string& path, std::string_view text) {
         return Failure("it exists and is not a regular file");
     }
 
-    std::string temporary = path + ".XXXXXX";
+    temporary = path + ".XXXXXX";
     const int fd = mkstemp(temporary.data());
     if (fd < 0) return Failure(std::strerror(errno));
     const mode_t mode = exists ? existing.st_mode & 07777 : NewFileMode();
     int error = 0;
     if (!WriteAll(fd, text) || fchmod(fd, mode) != 0) error = errno;
     if (close(fd) != 0 && error == 0) error = errno;
-    if (error == 0 && std::rename(temporary.c_str(), path.c_str()) != 0) error = errno;
     if (error == 0) return {};
     unlink(temporary.c_str());
     return Failure(std::strerror(error));
+}
+
+// Renames the temporary over path; returns "" or the failure, with the
+// temporary removed.
+std::string PutInPlace(const std::string& temporary, const std::string& path) {
+    if (std::rename(temporary.c_str(), path.c_str()) == 0) return {};
+    const int error = errno;
+    unlink(temporary.c_str());
+    return Failure(std::strerror(error));
+}
+
+}  // namespace
+
+std::string WriteOutputFile(const std::string& path, std::string_view text) {
+    std::string temporary;
+    if (std::string error = WriteTemporary(path, text, temporary); !error.empty()) return error;
+    return PutInPlace(temporary, path);
+}
+
+OutputSet::~OutputSet() {
+    for (const Staged& file : staged_) unlink(file.temporary.c_str());
+}
+
+std::string OutputSet::Add(const std::string& path, std::string_view text) {
+    std::string temporary;
+    if (std::string error = WriteTemporary(path, text, temporary); !error.empty()) return path + ": " + error;
+    staged_.push_back({path, std::move(temporary)});
+    return {};
+}
+
+std::string OutputSet::Commit() {
+    std::string problem;
+    for (const Staged& file : staged_) {
+        if (!problem.empty()) {
+            unlink(file.temporary.c_str());
+        } else if (std::string error = PutInPlace(file.temporary, file.path); !error.empty()) {
+            problem = file.path + ": " + error;
+        }
+    }
+    staged_.clear();
+    return problem;
+}
+
+int CreateNewFile(const std::string& path, std::string_view text) {
+    const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0) return errno;
+    int error = 0;
+    if (!WriteAll(fd, text)) error = errno;
+    if (close(fd) != 0 && error == 0) error = errno;
+    if (error != 0) unlink(path.c_str());
+    return error;
 }

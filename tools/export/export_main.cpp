@@ -8,11 +8,15 @@
 // the text of all screens and a contact sheet. With --tour-script it prints
 // the replay script of the run instead; with --web-map it writes the map of
 // menus and screens that the web edition's page reads. Exit status: 0
-// done, 1 the export failed, 2 a usage error.
-#include <fstream>
+// done, 1 the export failed (its files removed), 2 a usage error; stopped
+// by a signal, it says so and ends by that signal.
 #include <iostream>
 #include <string>
 
+#include "tools/common/help_version.h"
+#include "tools/common/output_file.h"
+#include "tools/common/standard_output.h"
+#include "tools/common/stop_signals.h"
 #include "tools/export/export_error.h"
 #include "tools/export/site.h"
 #include "tools/export/tour.h"
@@ -20,35 +24,65 @@
 
 namespace {
 
+constexpr const char* kProgram = "newsmag-export";
 constexpr int kExportFailed = 1;
 constexpr int kUsageError = 2;
+
+constexpr const char* kUsage =
+    "usage: newsmag-export --out DIR\n"
+    "       newsmag-export --tour-script\n"
+    "       newsmag-export --web-map FILE\n";
+
+constexpr const char* kHelp =
+    "Usage: newsmag-export --out DIR\n"
+    "       newsmag-export --tour-script\n"
+    "       newsmag-export --web-map FILE\n"
+    "Writes the QUARNEL TEAM NEWS MAGAZINE as a static site: a page for each\n"
+    "menu and screen with its picture, its text and its buttons as links,\n"
+    "transcript.txt and contact-sheet.png.\n"
+    "\n"
+    "  --out DIR          write the site into DIR, all files or none\n"
+    "  --tour-script      print the replay script of the run that takes the pictures\n"
+    "  --web-map FILE     write the map of screens that the web edition's page reads\n"
+    "  --help             show this help and leave\n"
+    "  --version          show the version and leave\n"
+    "\n"
+    "Exit status: 0 done, 1 the export failed (and wrote nothing), 2 a usage\n"
+    "error; stopped by SIGINT, SIGTERM or SIGHUP, it removes its partial files\n"
+    "and ends by that signal.\n";
+
+void WriteWebMap(const std::string& target) {
+    const MagazineMap& map = TheMagazineMap();
+    if (const std::string error = WriteOutputFile(target, WebMapScript(map, RunTour(map))); !error.empty()) {
+        throw ExportError(target + ": " + error);
+    }
+}
 
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (const auto status = AnswerHelpOrVersion(argc, argv, kProgram, kHelp)) return *status;
     const std::string first = argc > 1 ? argv[1] : "";
     if (argc == 2 && first == "--tour-script") {
-        std::cout << TourScript(TheMagazineMap());
-        return 0;
+        return PrintOrFail(kProgram, TourScript(TheMagazineMap()));
     }
     if (argc != 3 || (first != "--out" && first != "--web-map") || std::string(argv[2]).empty()) {
-        std::cerr << "usage: newsmag-export --out DIR\n       newsmag-export --tour-script\n"
-                     "       newsmag-export --web-map FILE\n";
+        std::cerr << kUsage << "Try 'newsmag-export --help'.\n";
         return kUsageError;
     }
     const std::string target = argv[2];
     try {
-        const MagazineMap& map = TheMagazineMap();
         if (first == "--out") {
-            WriteSite(target, map, RunTour(map));
+            CatchStopSignals();
+            WriteSite(target, TheMagazineMap(), RunTour(TheMagazineMap()));
         } else {
-            std::ofstream out(target, std::ios::binary);
-            out << WebMapScript(map, RunTour(map));
-            out.flush();
-            if (!out) throw ExportError(target + ": cannot write the file");
+            WriteWebMap(target);
         }
+    } catch (const ExportStopped& stopped) {
+        std::cerr << kProgram << ": " << stopped.what() << '\n';
+        EndByStopSignal(stopped.signal);
     } catch (const ExportError& error) {
-        std::cerr << "newsmag-export: " << error.what() << '\n';
+        std::cerr << kProgram << ": " << error.what() << '\n';
         return kExportFailed;
     }
     return 0;

@@ -1,9 +1,15 @@
 #include "tools/export/site.h"
 
-#include <filesystem>
-#include <fstream>
-#include <system_error>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <vector>
+
+#include "tools/common/output_file.h"
+#include "tools/common/stop_signals.h"
 #include "tools/export/contact_sheet.h"
 #include "tools/export/export_error.h"
 #include "tools/export/html_pages.h"
@@ -12,36 +18,99 @@
 
 namespace {
 
-void WriteText(const std::string& path, const std::string& text) {
-    std::ofstream out(path, std::ios::binary);
-    out << text;
-    out.flush();
-    if (!out) throw ExportError(path + ": cannot write the file");
+constexpr const char* kNothingWritten = "; no file of the site was written";
+
+// The site's folder and its pictures/: made when missing, and removed
+// again (each only when empty) unless the site was written.
+class SiteFolders {
+public:
+    explicit SiteFolders(const std::string& dir) {
+        std::vector<std::string> missing;
+        std::error_code error;
+        for (std::filesystem::path level = dir; !level.empty() && !std::filesystem::exists(level, error);
+             level = level.parent_path()) {
+            missing.push_back(level.string());
+        }
+        for (auto level = missing.rbegin(); level != missing.rend(); ++level) Make(*level, false);
+        Make(dir + "/pictures", true);
+    }
+    ~SiteFolders() {
+        if (keep_) return;
+        for (auto folder = made_.rbegin(); folder != made_.rend(); ++folder) rmdir(folder->c_str());
+    }
+    SiteFolders(const SiteFolders&) = delete;
+    SiteFolders& operator=(const SiteFolders&) = delete;
+
+    void Keep() { keep_ = true; }
+
+private:
+    // A folder the site's own files go into must be one, not a link to
+    // another; the site's folder itself is the user's to choose.
+    void Make(const std::string& folder, bool own) {
+        if (mkdir(folder.c_str(), 0777) == 0) {
+            made_.push_back(folder);
+            return;
+        }
+        const int error = errno;
+        struct stat existing {};
+        const bool isFolder = error == EEXIST && (own ? lstat(folder.c_str(), &existing)
+                                                      : stat(folder.c_str(), &existing)) == 0 &&
+                              S_ISDIR(existing.st_mode);
+        if (isFolder) return;
+        throw ExportError(folder + ": cannot create the folder: " +
+                          (error == EEXIST ? "it exists and is not a folder" : std::strerror(error)) +
+                          kNothingWritten);
+    }
+
+    std::vector<std::string> made_;
+    bool keep_ = false;
+};
+
+void ThrowWhenStopped() {
+    if (const int signal = StopSignal(); signal != 0) {
+        throw ExportStopped(std::string("stopped by SIG") + sigabbrev_np(signal) + " (" + strsignal(signal) + ")" +
+                                kNothingWritten,
+                            signal);
+    }
 }
 
-void WritePicture(const std::string& path, const IndexedImage& image) {
+// Writes a file of the site to its temporary.
+void Stage(OutputSet& files, const std::string& path, std::string_view text) {
+    ThrowWhenStopped();
+    if (const std::string error = files.Add(path, text); !error.empty()) throw ExportError(error + kNothingWritten);
+}
+
+void StagePicture(OutputSet& files, const std::string& path, const IndexedImage& image) {
+    std::string bytes;
     try {
-        WriteIndexedPng(path, image);
+        bytes = EncodeIndexedPng(path, image);
     } catch (const PngError& error) {
-        throw ExportError(error.what());
+        throw ExportError(error.what() + std::string(kNothingWritten));
     }
+    Stage(files, path, bytes);
 }
 
 }  // namespace
 
 void WriteSite(const std::string& dir, const MagazineMap& map, const TourPictures& pictures) {
-    std::error_code error;
-    std::filesystem::create_directories(dir + "/pictures", error);
-    if (error) throw ExportError(dir + "/pictures: cannot create the folder (" + error.message() + ")");
-
-    WriteText(dir + "/index.html", IndexPage(map));
-    WriteText(dir + "/style.css", StyleSheet(map, pictures));
-    WriteText(dir + "/transcript.txt", Transcript(map));
-    WritePicture(dir + "/" + PictureFile("title"), pictures.title.image);
+    ThrowWhenStopped();
+    SiteFolders folders(dir);
+    OutputSet files;
+    Stage(files, dir + "/index.html", IndexPage(map));
+    Stage(files, dir + "/style.css", StyleSheet(map, pictures));
+    Stage(files, dir + "/transcript.txt", Transcript(map));
+    StagePicture(files, dir + "/" + PictureFile("title"), pictures.title.image);
     for (std::size_t i = 0; i < map.stops.size(); ++i) {
         const int stop = static_cast<int>(i);
-        WriteText(dir + "/" + PageFile(map, stop), StopPage(map, pictures, stop));
-        WritePicture(dir + "/" + PictureFile(map.stops[i].name), pictures.stops[i].image);
+        Stage(files, dir + "/" + PageFile(map, stop), StopPage(map, pictures, stop));
+        StagePicture(files, dir + "/" + PictureFile(map.stops[i].name), pictures.stops[i].image);
     }
-    WritePicture(dir + "/contact-sheet.png", ContactSheet(map, pictures));
+    StagePicture(files, dir + "/contact-sheet.png", ContactSheet(map, pictures));
+    ThrowWhenStopped();
+    // From here on the site is put in place whatever arrives: renaming is
+    // quick, and a stop now would leave it half old, half new.
+    folders.Keep();
+    if (const std::string error = files.Commit(); !error.empty()) {
+        throw ExportError(error + "; the site in " + dir + " is incomplete");
+    }
 }

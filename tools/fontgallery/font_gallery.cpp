@@ -13,12 +13,23 @@
 #include "backends/headless/headless_platform.h"
 #include "screen/screen.h"
 #include "text/bitmap_font.h"
+#include "tools/common/help_version.h"
 #include "tools/png/png_io.h"
 
 namespace {
 
 constexpr int kUsageError = 2;
 constexpr int kOutputError = 1;
+
+constexpr const char* kHelp =
+    "Usage: newsmag-fontgallery OUTPUT.png\n"
+    "Draws every glyph of the magazine's two bitmap fonts on one screen in\n"
+    "the menu palette and writes it at twice its size.\n"
+    "\n"
+    "  --help       show this help and leave\n"
+    "  --version    show the version and leave\n"
+    "\n"
+    "Exit status: 0 written, 1 the file cannot be written, 2 a usage error.\n";
 
 constexpr int kGlyphsPerRow = 16;
 constexpr int kLeft = (kScreenWidth - kGlyphsPerRow * 16) / 2;
@@ -71,6 +82,7 @@ std::vector<std::uint8_t> Doubled(const std::vector<std::uint8_t>& rgb) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (const auto status = AnswerHelpOrVersion(argc, argv, "newsmag-fontgallery", kHelp)) return *status;
     if (argc != 2) {
         std::cerr << "usage: newsmag-fontgallery OUTPUT.png\n";
         return kUsageError;

@@ -9,9 +9,24 @@
 #include <string>
 
 #include "backends/desktop/icon_art.h"
+#include "tools/common/help_version.h"
 #include "tools/png/png_io.h"
 
+namespace {
+
+constexpr const char* kHelp =
+    "Usage: newsmag-icons DIR SIZE...\n"
+    "Writes the program's icon at each SIZE (1 to 1024) as DIR/SIZE.png.\n"
+    "\n"
+    "  --help       show this help and leave\n"
+    "  --version    show the version and leave\n"
+    "\n"
+    "Exit status: 0 written, 1 a file cannot be written, 2 a usage error.\n";
+
+}  // namespace
+
 int main(int argc, char** argv) {
+    if (const auto status = AnswerHelpOrVersion(argc, argv, "newsmag-icons", kHelp)) return *status;
     if (argc < 3) {
         std::fputs("usage: newsmag-icons DIR SIZE...\n", stderr);
         return 2;

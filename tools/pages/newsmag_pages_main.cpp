@@ -5,6 +5,7 @@
 // is 1. A wrong command line gives the usage and exit code 2.
 #include <iostream>
 
+#include "tools/common/help_version.h"
 #include "tools/common/input_file.h"
 #include "tools/common/output_file.h"
 #include "tools/pages/page_compiler.h"
@@ -13,9 +14,21 @@ namespace {
 
 constexpr const char* kProgram = "newsmag-pages";
 
+constexpr const char* kHelp =
+    "Usage: newsmag-pages OUTPUT.cpp FILE.txt...\n"
+    "Checks the page files and the catalogue and, when none has a problem,\n"
+    "writes the C++ source of the page sequences to OUTPUT.cpp. Problems go\n"
+    "to standard error as FILE:LINE: what is wrong.\n"
+    "\n"
+    "  --help       show this help and leave\n"
+    "  --version    show the version and leave\n"
+    "\n"
+    "Exit status: 0 written, 1 a problem (nothing written), 2 a usage error.\n";
+
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (const auto status = AnswerHelpOrVersion(argc, argv, kProgram, kHelp)) return *status;
     if (argc < 3) {
         std::cerr << "usage: " << kProgram << " OUTPUT.cpp FILE.txt...\n";
         return 2;

@@ -4,12 +4,12 @@
 
 #include <algorithm>
 #include <csetjmp>
-#include <cstdio>
 #include <cstring>
 #include <memory>
 #include <new>
 
 #include "tools/common/input_file.h"
+#include "tools/common/output_file.h"
 
 namespace {
 
@@ -22,19 +22,6 @@ namespace {
 }
 
 void OnPngWarning(png_structp, png_const_charp) {}
-
-struct FileCloser {
-    void operator()(std::FILE* file) const { std::fclose(file); }
-};
-using FileHandle = std::unique_ptr<std::FILE, FileCloser>;
-
-FileHandle OpenFile(const std::string& path, const char* mode) {
-    FileHandle file(std::fopen(path.c_str(), mode));
-    if (!file) {
-        throw PngError(path + ": cannot open the file");
-    }
-    return file;
-}
 
 struct ReadStructs {
     png_structp png = nullptr;
@@ -99,13 +86,19 @@ bool ReadPixels(png_structp png, png_infop info, png_bytepp rows) {
 // a fifth of the default's size in half its time.
 constexpr int kCompressionLevel = 3;
 
-bool WriteImage(png_structp png, png_infop info, std::FILE* file, int width,
+void AppendToString(png_structp png, png_bytep data, png_size_t count) {
+    static_cast<std::string*>(png_get_io_ptr(png))->append(reinterpret_cast<const char*>(data), count);
+}
+
+void FlushNothing(png_structp) {}
+
+bool WriteImage(png_structp png, png_infop info, std::string* bytes, int width,
                 int height, int colourType, png_const_colorp palette,
                 int paletteSize, png_bytepp rows) {
     if (setjmp(png_jmpbuf(png))) {
         return false;
     }
-    png_init_io(png, file);
+    png_set_write_fn(png, bytes, AppendToString, FlushNothing);
     png_set_compression_level(png, kCompressionLevel);
     png_set_IHDR(png, info, width, height, 8, colourType, PNG_INTERLACE_NONE,
                  PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
@@ -118,36 +111,33 @@ bool WriteImage(png_structp png, png_infop info, std::FILE* file, int width,
     return true;
 }
 
-// Writes rows of rowBytes each to path; removes the file again on failure.
-void WriteRows(const std::string& path, int width, int height, int colourType,
-               const std::vector<png_color>& palette,
-               const std::uint8_t* data, std::size_t rowBytes) {
+// The PNG file of rows of rowBytes each.
+std::string EncodeRows(const std::string& path, int width, int height, int colourType,
+                       const std::vector<png_color>& palette,
+                       const std::uint8_t* data, std::size_t rowBytes) {
     std::vector<png_bytep> rows(static_cast<std::size_t>(height));
     for (std::size_t y = 0; y < rows.size(); ++y) {
         rows[y] = const_cast<png_bytep>(data + y * rowBytes);
     }
     std::string error;
-    bool written = false;
-    {
-        FileHandle file = OpenFile(path, "wb");
-        WriteStructs structs;
-        structs.png = png_create_write_struct(PNG_LIBPNG_VER_STRING, &error,
-                                              OnPngError, OnPngWarning);
-        structs.info = structs.png ? png_create_info_struct(structs.png) : nullptr;
-        if (structs.info == nullptr) {
-            error = "out of memory";
-        } else {
-            written = WriteImage(structs.png, structs.info, file.get(), width, height,
-                                 colourType, palette.empty() ? nullptr : palette.data(),
-                                 static_cast<int>(palette.size()), rows.data());
-        }
-        if (written && std::fflush(file.get()) != 0) {
-            error = "cannot write the file";
-            written = false;
-        }
+    std::string bytes;
+    WriteStructs structs;
+    structs.png = png_create_write_struct(PNG_LIBPNG_VER_STRING, &error,
+                                          OnPngError, OnPngWarning);
+    structs.info = structs.png ? png_create_info_struct(structs.png) : nullptr;
+    if (structs.info == nullptr) {
+        throw PngError(path + ": out of memory");
     }
-    if (!written) {
-        std::remove(path.c_str());
+    if (!WriteImage(structs.png, structs.info, &bytes, width, height, colourType,
+                    palette.empty() ? nullptr : palette.data(),
+                    static_cast<int>(palette.size()), rows.data())) {
+        throw PngError(path + ": " + error);
+    }
+    return bytes;
+}
+
+void WriteBytes(const std::string& path, std::string_view bytes) {
+    if (const std::string error = WriteOutputFile(path, bytes); !error.empty()) {
         throw PngError(path + ": " + error);
     }
 }
@@ -228,7 +218,7 @@ IndexedImage DecodeIndexedPng(const std::string& path, std::string_view bytes,
     return image;
 }
 
-void WriteIndexedPng(const std::string& path, const IndexedImage& image) {
+std::string EncodeIndexedPng(const std::string& path, const IndexedImage& image) {
     CheckSize(path, image.width, image.height);
     if (image.pixels.size() !=
         static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height)) {
@@ -248,8 +238,12 @@ void WriteIndexedPng(const std::string& path, const IndexedImage& image) {
     for (const auto& entry : image.palette) {
         palette.push_back({entry[0], entry[1], entry[2]});
     }
-    WriteRows(path, image.width, image.height, PNG_COLOR_TYPE_PALETTE, palette,
-              image.pixels.data(), static_cast<std::size_t>(image.width));
+    return EncodeRows(path, image.width, image.height, PNG_COLOR_TYPE_PALETTE, palette,
+                      image.pixels.data(), static_cast<std::size_t>(image.width));
+}
+
+void WriteIndexedPng(const std::string& path, const IndexedImage& image) {
+    WriteBytes(path, EncodeIndexedPng(path, image));
 }
 
 IndexedImage IndexedFromRgb(const std::string& what, int width, int height,
@@ -282,12 +276,17 @@ IndexedImage IndexedFromRgb(const std::string& what, int width, int height,
     return image;
 }
 
-void WriteRgbPng(const std::string& path, int width, int height,
-                 const std::vector<std::uint8_t>& rgb) {
+std::string EncodeRgbPng(const std::string& path, int width, int height,
+                        const std::vector<std::uint8_t>& rgb) {
     CheckSize(path, width, height);
     if (rgb.size() != 3 * static_cast<std::size_t>(width) * static_cast<std::size_t>(height)) {
         throw PngError(path + ": byte count does not match the image size");
     }
-    WriteRows(path, width, height, PNG_COLOR_TYPE_RGB, {}, rgb.data(),
-              3 * static_cast<std::size_t>(width));
+    return EncodeRows(path, width, height, PNG_COLOR_TYPE_RGB, {}, rgb.data(),
+                      3 * static_cast<std::size_t>(width));
+}
+
+void WriteRgbPng(const std::string& path, int width, int height,
+                 const std::vector<std::uint8_t>& rgb) {
+    WriteBytes(path, EncodeRgbPng(path, width, height, rgb));
 }

@@ -39,6 +39,10 @@ IndexedImage ReadIndexedPng(const std::string& path, const PngSizeCheck& check =
 // The same for the bytes of a PNG file; path names them in messages.
 IndexedImage DecodeIndexedPng(const std::string& path, std::string_view bytes,
                               const PngSizeCheck& check = {});
+// The bytes of the PNG file; path names the picture in messages.
+std::string EncodeIndexedPng(const std::string& path, const IndexedImage& image);
+// Written as a tool's output file (tools/common/output_file.h): complete or
+// not at all, never through a link.
 void WriteIndexedPng(const std::string& path, const IndexedImage& image);
 // A picture of palette indexes as the display shows it: each pixel keeps its
 // index and the palette takes the colour (from rgb, three bytes a pixel)
@@ -47,5 +51,7 @@ void WriteIndexedPng(const std::string& path, const IndexedImage& image);
 IndexedImage IndexedFromRgb(const std::string& what, int width, int height,
                             const std::uint8_t* indexes, const std::vector<std::uint8_t>& rgb);
 // rgb: width x height pixels of three bytes (red, green, blue).
+std::string EncodeRgbPng(const std::string& path, int width, int height,
+                         const std::vector<std::uint8_t>& rgb);
 void WriteRgbPng(const std::string& path, int width, int height,
                  const std::vector<std::uint8_t>& rgb);
