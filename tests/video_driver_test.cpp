@@ -20,4 +20,28 @@ TEST(VideoDriver, InvisibleDriversOnlyWhenAskedFor) {
     }
 }
 
+// Without a Wayland display to reach, Wayland is left out (libwayland would
+// print a warning before the program's own line); the others keep SDL's order.
+TEST(VideoDriver, WaylandOnlyWhenItsDisplayCanBeReached) {
+    const std::vector<std::string_view> all{"x11", "wayland", "kmsdrm", "offscreen", "dummy"};
+    struct Case {
+        const char* waylandDisplay;
+        const char* runtimeDir;
+        std::string drivers;
+    };
+    const Case cases[] = {
+        {nullptr, nullptr, "x11,kmsdrm,offscreen,dummy"},
+        {"wayland-0", nullptr, "x11,kmsdrm,offscreen,dummy"},
+        {nullptr, "", "x11,kmsdrm,offscreen,dummy"},
+        {nullptr, "relative", "x11,kmsdrm,offscreen,dummy"},
+        {nullptr, "/run/user/1000", ""},
+        {"/run/user/1000/wayland-0", nullptr, ""},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(DriversToTry(all, c.waylandDisplay, c.runtimeDir), c.drivers)
+            << (c.waylandDisplay ? c.waylandDisplay : "-") << " / " << (c.runtimeDir ? c.runtimeDir : "-");
+    }
+    EXPECT_EQ(DriversToTry({"x11", "offscreen"}, nullptr, nullptr), "");
+}
+
 }  // namespace

@@ -37,6 +37,13 @@ void SetWindowIcon(SDL_Window* window) {
     SDL_FreeSurface(icon);
 }
 
+void SkipUnreachableDrivers() {
+    std::vector<std::string_view> available;
+    for (int i = 0; i < SDL_GetNumVideoDrivers(); ++i) available.emplace_back(SDL_GetVideoDriver(i));
+    const std::string drivers = DriversToTry(available, std::getenv("WAYLAND_DISPLAY"), std::getenv("XDG_RUNTIME_DIR"));
+    if (!drivers.empty()) SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers.c_str());
+}
+
 std::uint8_t ButtonBit(Uint8 sdlButton) {
     switch (sdlButton) {
     case SDL_BUTTON_LEFT: return kLeftButton;
@@ -60,25 +67,31 @@ DesktopPlatform::~DesktopPlatform() {
 std::string DesktopPlatform::Open(const DesktopOptions& options) {
     // SIGINT is Ctrl-Break here, not a request to quit.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    const char* requestedDriver = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    const std::string requested = requestedDriver != nullptr ? requestedDriver : "";
+    if (requested.empty()) SkipUnreachableDrivers();
     if (SDL_Init(SDL_INIT_VIDEO) != 0) return SDL_GetError();
     sdlStarted_ = true;
     // Before the window shows: a signal sent as soon as it is seen must
     // find the flags, not the default action.
     InstallSignalFlags();
     signalFlagsInstalled_ = true;
-    const char* requestedDriver = SDL_GetHint(SDL_HINT_VIDEODRIVER);
-    if (IsUnrequestedInvisibleDriver(SDL_GetCurrentVideoDriver(), requestedDriver != nullptr ? requestedDriver : "")) {
+    if (IsUnrequestedInvisibleDriver(SDL_GetCurrentVideoDriver(), requested)) {
         return "no display to show it on";
     }
 
     int width = options.windowWidth;
     int height = options.windowHeight;
+    SDL_Rect usable;
+    const bool usableKnown = SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 && usable.h > 0;
     if (width == 0 || height == 0) {
-        int scale = 3;
-        SDL_Rect usable;
-        if (SDL_GetDisplayUsableBounds(0, &usable) == 0) scale = InitialWindowScale(usable.w, usable.h);
+        const int scale = usableKnown ? InitialWindowScale(usable.w, usable.h) : 3;
         width = kScreenWidth * scale;
         height = kPictureHeight * scale;
+    } else if (usableKnown) {
+        // A window larger than the screen only costs memory and time.
+        width = std::min(width, usable.w);
+        height = std::min(height, usable.h);
     }
     const Uint32 flags = SDL_WINDOW_RESIZABLE | (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
     window_ = SDL_CreateWindow(kWindowTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);

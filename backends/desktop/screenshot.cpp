@@ -1,12 +1,16 @@
 #include "backends/desktop/screenshot.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
+#include <cinttypes>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <string_view>
 
 #include "dos/platform.h"
+#include "tools/common/output_file.h"
 #include "tools/png/png_io.h"
 
 namespace {
@@ -37,14 +41,25 @@ std::string Lookup(EnvLookup env, const char* name) {
 }
 
 // The number in newsmag_NNNN.png, or 0 for any other name.
-unsigned ScreenshotNumber(std::string_view name) {
+std::uint32_t ScreenshotNumber(std::string_view name) {
     if (name.size() <= kPrefix.size() + kSuffix.size() || !name.starts_with(kPrefix) || !name.ends_with(kSuffix)) {
         return 0;
     }
     const std::string_view digits = name.substr(kPrefix.size(), name.size() - kPrefix.size() - kSuffix.size());
-    unsigned number = 0;
+    std::uint32_t number = 0;
     const auto [end, problem] = std::from_chars(digits.data(), digits.data() + digits.size(), number);
     return problem == std::errc() && end == digits.data() + digits.size() ? number : 0;
+}
+
+fs::path NumberedPath(const fs::path& folder, std::uint32_t number) {
+    char name[32];
+    std::snprintf(name, sizeof name, "newsmag_%04" PRIu32 ".png", number);
+    return folder / name;
+}
+
+std::string RunOut(const fs::path& folder) {
+    return folder.string() + ": the numbers have run out (" + NumberedPath(folder, kLastScreenshotNumber).string() +
+           " exists)";
 }
 
 }  // namespace
@@ -58,6 +73,7 @@ fs::path ScreenshotFolder(const std::string& chosen, EnvLookup env) {
         if (config.empty() && !home.empty()) config = home + "/.config";
         if (!config.empty()) pictures = PicturesFromUserDirs(fs::path(config) / "user-dirs.dirs", home);
     }
+    if (pictures.empty() && !home.empty()) pictures = home + "/Pictures";
     // A pictures folder set to the home folder means "none" to XDG.
     std::error_code error;
     if (!pictures.empty() && fs::path(pictures) != fs::path(home) && fs::is_directory(pictures, error)) {
@@ -73,19 +89,36 @@ std::string ScreenshotFolderProblem(const std::string& folder) {
     return {};
 }
 
-fs::path NextScreenshotPath(const fs::path& folder) {
-    unsigned highest = 0;
+std::uint32_t NextScreenshotNumber(const fs::path& folder) {
+    std::uint32_t highest = 0;
     std::error_code error;
-    for (const fs::directory_entry& entry : fs::directory_iterator(folder, error)) {
-        highest = std::max(highest, ScreenshotNumber(entry.path().filename().string()));
+    fs::directory_iterator entry(folder, error);
+    for (; !error && entry != fs::directory_iterator(); entry.increment(error)) {
+        highest = std::max(highest, ScreenshotNumber(entry->path().filename().string()));
     }
-    char name[32];
-    std::snprintf(name, sizeof name, "newsmag_%04u.png", highest + 1);
-    return folder / name;
+    if (error) throw ScreenshotError(folder.string() + ": cannot list the folder: " + error.message());
+    if (highest == kLastScreenshotNumber) throw ScreenshotError(RunOut(folder));
+    return highest + 1;
+}
+
+fs::path SaveScreenshotFile(const fs::path& folder, std::uint32_t number, const std::string& bytes) {
+    while (true) {
+        const fs::path path = NumberedPath(folder, number);
+        const int error = CreateNewFile(path.string(), bytes);
+        if (error == 0) return path;
+        if (error != EEXIST) throw ScreenshotError(path.string() + ": cannot write the file: " + std::strerror(error));
+        if (number == kLastScreenshotNumber) throw ScreenshotError(RunOut(folder));
+        ++number;
+    }
 }
 
 fs::path SaveScreenshot(const fs::path& folder, const std::vector<std::uint8_t>& rgb) {
-    const fs::path path = NextScreenshotPath(folder);
-    WriteRgbPng(path.string(), kScreenWidth, kScreenHeight, rgb);
-    return path;
+    const std::uint32_t number = NextScreenshotNumber(folder);
+    std::string bytes;
+    try {
+        bytes = EncodeRgbPng(NumberedPath(folder, number).string(), kScreenWidth, kScreenHeight, rgb);
+    } catch (const PngError& error) {
+        throw ScreenshotError(error.what());
+    }
+    return SaveScreenshotFile(folder, number, bytes);
 }

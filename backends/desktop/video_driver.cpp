@@ -11,3 +11,20 @@ bool IsUnrequestedInvisibleDriver(std::string_view driver, std::string_view requ
     }
     return true;
 }
+
+std::string DriversToTry(const std::vector<std::string_view>& available, const char* waylandDisplay,
+                         const char* runtimeDir) {
+    const auto absolute = [](const char* path) { return path != nullptr && path[0] == '/'; };
+    if (absolute(waylandDisplay) || absolute(runtimeDir)) return {};
+    std::string list;
+    bool left = false;
+    for (std::string_view driver : available) {
+        if (driver == "wayland") {
+            left = true;
+            continue;
+        }
+        if (!list.empty()) list += ',';
+        list += driver;
+    }
+    return left ? list : std::string();
+}
