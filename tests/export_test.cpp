@@ -143,6 +143,17 @@ std::set<fs::path> FilesUnder(const fs::path& dir) {
     return files;
 }
 
+// A picture's description says what the screen shows: the menu font skips
+// lower case, so the item labelled "INTERNET FTPs" reads INTERNET FTP.
+TEST_F(ExportedSite, MenuPicturesAreDescribedAsTheyShow) {
+    const std::string page = ReadWhole(dir_ / "distro-sites.html");
+    std::smatch alt;
+    ASSERT_TRUE(std::regex_search(page, alt, std::regex("<img class=\"screen\"[^>]* alt=\"([^\"]*)\"")));
+    EXPECT_NE(alt[1].str().find("the items BBS, INTERNET FTP, SOUND DISTRO CHANNEL and the EXIT button."),
+              std::string::npos)
+        << alt[1];
+}
+
 TEST_F(ExportedSite, TwoExportsAreByteIdentical) {
     const fs::path again = dir_.string() + "-again";
     WriteSite(again, Map(), RunTour(Map()));

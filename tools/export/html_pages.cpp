@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <set>
 
+#include "text/bitmap_font.h"
 #include "tools/export/screen_text.h"
 
 namespace {
@@ -59,9 +60,22 @@ std::string TextBlock(const Stop& stop, const DacTable& dac) {
     return html + "</pre>\n";
 }
 
+// A label as the menu font draws it: codes outside its glyphs (lower case
+// among them) are skipped, so the item "INTERNET FTPs" shows INTERNET FTP.
+std::string AsDrawn(std::string_view label) {
+    std::string shown;
+    for (const char c : label) {
+        const auto code = static_cast<unsigned char>(c);
+        if (code >= kFirstGlyphCode && code <= kLastGlyphCode) shown += c;
+    }
+    return shown;
+}
+
 std::string JoinedLabels(const Stop& stop) {
     std::string labels;
-    for (std::size_t i = 0; i + 1 < stop.links.size(); ++i) labels += (i == 0 ? "" : ", ") + stop.links[i].label;
+    for (std::size_t i = 0; i + 1 < stop.links.size(); ++i) {
+        labels += (i == 0 ? "" : ", ") + AsDrawn(stop.links[i].label);
+    }
     return labels;
 }
 
