@@ -149,9 +149,14 @@
     return event.key === 'Tab' || panel.contains(event.target);
   };
 
-  toggle.addEventListener('click', function() {
-    var open = !panel.classList.contains('open');
+  function setOpen(open) {
     panel.classList.toggle('open', open);
     toggle.setAttribute('aria-expanded', open ? 'true' : 'false');
+  }
+  toggle.addEventListener('click', function() { setOpen(!panel.classList.contains('open')); });
+  // Focus left inside would keep the panel in view.
+  document.getElementById('reader-close').addEventListener('click', function() {
+    setOpen(false);
+    toggle.focus();
   });
 })();

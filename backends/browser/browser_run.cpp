@@ -56,9 +56,12 @@ extern "C" {
 // Even pixels, as in the desktop edition: laid out in device pixels, the
 // canvas holds a whole multiple of the picture and the browser's smooth
 // stretch to the 4:3 box adds less than one device pixel a picture pixel.
+// The stage's whole device pixels only: at ratios such as 1.25 a stage can
+// end halfway through one, and a picture reaching into that half would lie
+// under whatever the page has next to the stage.
 EMSCRIPTEN_KEEPALIVE void newsmag_stage_resized(int width, int height) {
     const double ratio = emscripten_get_device_pixel_ratio();
-    const auto device = [ratio](int css) { return static_cast<int>(std::lround(css * ratio)); };
+    const auto device = [ratio](int css) { return static_cast<int>(std::floor(css * ratio + 1e-6)); };
     const Scaling scaling = ScalePicture(device(width), device(height), ScalingMode::kSharpLinear);
     const PictureRect& box = scaling.target;
     const auto css = [ratio](int pixels) { return static_cast<int>(std::lround(pixels / ratio)); };

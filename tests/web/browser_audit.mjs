@@ -13,12 +13,14 @@ const AXE_SCRIPT = require.resolve('axe-core/axe.min.js');
 const WCAG_21_AA = ['wcag2a', 'wcag2aa', 'wcag21a', 'wcag21aa'];
 
 // A fresh browser with a throw-away profile; close() removes both.
-export async function launchChromium(viewport) {
+// OPTIONS: more of the context's, such as deviceScaleFactor.
+export async function launchChromium(viewport, options = {}) {
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'newsmag-chromium-'));
   const context = await chromium.launchPersistentContext(profile, {
     executablePath: '/usr/bin/chromium',
     headless: true,
     viewport,
+    ...options,
     args: ['--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
            '--disable-background-networking', '--disable-component-update', '--disable-sync',
            '--force-color-profile=srgb'],
@@ -29,6 +31,38 @@ export async function launchChromium(viewport) {
     fs.rmSync(profile, { recursive: true, force: true });
   };
   return { context, page, close };
+}
+
+// The magazine map of the web build (magazine_map.js, newsmag-export --web-map).
+export function readMap(file) {
+  // eslint-disable-next-line no-new-func
+  return new Function(`${fs.readFileSync(file, 'utf8')}; return newsmagMap;`)();
+}
+
+// A tally of checks: check(ok, what, detail) prints the failed ones (every
+// one with VERBOSE set) and returns ok; finish(name) prints the counts and
+// ends the process, 0 when nothing failed.
+export function tally() {
+  let passed = 0;
+  let failed = 0;
+  const check = (ok, what, detail = '') => {
+    if (ok) passed += 1;
+    else failed += 1;
+    if (!ok || process.env.VERBOSE) console.log(`  ${ok ? 'ok  ' : 'FAIL'}  ${what}${detail ? `: ${detail}` : ''}`);
+    return ok;
+  };
+  const finish = (name) => {
+    console.log(`${name}: ${passed} passed, ${failed} failed`);
+    process.exit(failed === 0 ? 0 : 1);
+  };
+  return { check, finish };
+}
+
+// axe-core's audit as checks: one for each rule broken, and one that none is.
+export async function checkAxe(page, check, where) {
+  const violations = await axeViolations(page);
+  for (const rule of violations) check(false, `axe at ${where}: ${rule.id} (${rule.help})`, rule.targets.join('; '));
+  check(violations.length === 0, `axe finds nothing at ${where}`);
 }
 
 // The rules the page breaks, each with the elements that break it.

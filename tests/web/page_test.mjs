@@ -165,27 +165,34 @@ async function pictureBox(page) {
   return page.locator('#screen').boundingBox();
 }
 
+async function stageBox(page) {
+  return page.locator('#stage').boundingBox();
+}
+
 // The window position for a mouse position: the centre of its screen
-// pixel, or the middle of the border beyond an edge.
-function pagePoint(mouseX, mouseY, box, viewport) {
+// pixel, or the middle of the stage's border beyond an edge.
+function pagePoint(mouseX, mouseY, box, stage) {
   const column = Math.floor(mouseX / 2);
   let x = box.x + ((column + 0.5) * box.width) / WIDTH;
   let y = box.y + ((mouseY + 0.5) * box.height) / HEIGHT;
-  const right = viewport.width - (box.x + box.width);
-  const below = viewport.height - (box.y + box.height);
-  if (column === 0 && box.x >= 2) x = box.x / 2;
-  if (column === WIDTH - 1 && right >= 2) x = viewport.width - right / 2;
-  if (mouseY === 0 && box.y >= 2) y = box.y / 2;
-  if (mouseY === HEIGHT - 1 && below >= 2) y = viewport.height - below / 2;
+  const left = box.x - stage.x;
+  const above = box.y - stage.y;
+  const right = stage.x + stage.width - (box.x + box.width);
+  const below = stage.y + stage.height - (box.y + box.height);
+  if (column === 0 && left >= 2) x = stage.x + left / 2;
+  if (column === WIDTH - 1 && right >= 2) x = stage.x + stage.width - right / 2;
+  if (mouseY === 0 && above >= 2) y = stage.y + above / 2;
+  if (mouseY === HEIGHT - 1 && below >= 2) y = stage.y + stage.height - below / 2;
   return { x, y };
 }
 
 // What the window shows, sampled at the centre of each screen pixel: the
-// picture has to be scaled with sharp pixels, and the borders black.
-async function checkScreen(page, name, expected, viewport) {
+// picture has to be scaled with sharp pixels, and the borders black. The
+// page's own buttons stay in sight: they must not cover the picture.
+async function checkScreen(page, name, expected) {
   const box = await pictureBox(page);
-  // The page's own controls may lie over the picture.
-  const shot = await page.screenshot({ style: '#fullscreen, #screenshot, #notice, #reader-toggle { visibility: hidden; }' });
+  const stage = await stageBox(page);
+  const shot = await page.screenshot({ style: '#notice { visibility: hidden; }' });
   fs.writeFileSync(path.join(outputDir, `${name}.screen.png`), shot);
   const png = PNG.sync.read(shot);
   const at = (x, y) => {
@@ -202,19 +209,20 @@ async function checkScreen(page, name, expected, viewport) {
   }
   check(wrong === 0, `${name}: the window shows the same picture, scaled`, wrong ? `${wrong} pixels differ` : '');
   const borders = [];
-  if (box.x >= 2) borders.push(at(box.x / 2, viewport.height / 2));
-  if (box.y >= 2) borders.push(at(viewport.width / 2, box.y / 2));
+  if (box.x - stage.x >= 2) borders.push(at((stage.x + box.x) / 2, stage.y + stage.height / 2));
+  if (box.y - stage.y >= 2) borders.push(at(stage.x + stage.width / 2, (stage.y + box.y) / 2));
   check(borders.length > 0 && borders.every((c) => c.every((v) => v === 0)), `${name}: the border is black`);
 }
 
-function checkLayout(box, viewport, what) {
-  const fillsWidth = Math.abs(box.width - viewport.width) <= 1;
-  const fillsHeight = Math.abs(box.height - viewport.height) <= 1;
-  const centred = Math.abs(box.x - (viewport.width - box.width) / 2) <= 1 &&
-                  Math.abs(box.y - (viewport.height - box.height) / 2) <= 1;
+// The stage is the window less the page's bar.
+function checkLayout(box, stage, what) {
+  const fillsWidth = Math.abs(box.width - stage.width) <= 1;
+  const fillsHeight = Math.abs(box.height - stage.height) <= 1;
+  const centred = Math.abs(box.x - stage.x - (stage.width - box.width) / 2) <= 1 &&
+                  Math.abs(box.y - stage.y - (stage.height - box.height) / 2) <= 1;
   check(Math.abs(box.width / box.height - 4 / 3) < 0.01 && (fillsWidth || fillsHeight) && centred,
-        `${what}: the picture is 4:3, as large as the window allows, centred`,
-        `${box.width} x ${box.height} at ${box.x},${box.y} in ${viewport.width} x ${viewport.height}`);
+        `${what}: the picture is 4:3, as large as the stage allows, centred`,
+        `${box.width} x ${box.height} at ${box.x},${box.y} in ${stage.width} x ${stage.height} at ${stage.x},${stage.y}`);
 }
 
 // The renderer's busy time against the clock while the page sits idle.
@@ -235,7 +243,7 @@ async function runScript(page, cdp, file, viewport, consoleLines) {
   const references = path.join(referenceDir, name);
   const runner = readRunnerLog(references);
   console.log(`${name} (window ${viewport.width} x ${viewport.height})`);
-  checkLayout(await pictureBox(page), viewport, name);
+  checkLayout(await pictureBox(page), await stageBox(page), name);
 
   const consoleStart = consoleLines.length;
   let lastInput = Date.now();
@@ -254,7 +262,7 @@ async function runScript(page, cdp, file, viewport, consoleLines) {
         break;
       case 'move':
       case 'click': {
-        const point = pagePoint(Number(args[0]), Number(args[1]), await pictureBox(page), viewport);
+        const point = pagePoint(Number(args[0]), Number(args[1]), await pictureBox(page), await stageBox(page));
         await page.mouse.move(point.x, point.y);
         if (kind === 'click') {
           await page.mouse.down();
@@ -291,7 +299,7 @@ async function runScript(page, cdp, file, viewport, consoleLines) {
           console.log(`        ${differingPixels(actual, expected)} pixels differ; canvas saved in ${outputDir}`);
           break;
         }
-        await checkScreen(page, `${name}-${snap}`, expected, viewport);
+        await checkScreen(page, `${name}-${snap}`, expected);
         if (await page.locator('#notice').isHidden()) {
           console.log(`        measured: the page was busy ${(100 * await busyShare(cdp)).toFixed(1)}% of the time while the program waited`);
         }

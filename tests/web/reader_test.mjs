@@ -12,7 +12,7 @@
 // file name in the map (newsmag-export --tour-script run by newsmag-replay).
 import fs from 'node:fs';
 import path from 'node:path';
-import { axeViolations, canvasRgb, launchChromium, readRgb } from './browser_audit.mjs';
+import { canvasRgb, checkAxe, launchChromium, readMap, readRgb, tally } from './browser_audit.mjs';
 
 const WAIT_MS = 20000;
 const [url, mapFile, snapshotDir, outputDir] = process.argv.slice(2);
@@ -20,18 +20,10 @@ if (!url || !mapFile || !snapshotDir || !outputDir) {
   console.error('usage: node reader_test.mjs URL MAP SNAPSHOTS OUTPUT');
   process.exit(2);
 }
-// eslint-disable-next-line no-new-func
-const map = new Function(`${fs.readFileSync(mapFile, 'utf8')}; return newsmagMap;`)();
+const map = readMap(mapFile);
 const fileName = (stop) => stop.path.replaceAll('/', '-');
 
-let passed = 0;
-let failed = 0;
-function check(ok, what, detail = '') {
-  if (ok) passed += 1;
-  else failed += 1;
-  if (!ok || process.env.VERBOSE) console.log(`  ${ok ? 'ok  ' : 'FAIL'}  ${what}${detail ? `: ${detail}` : ''}`);
-  return ok;
-}
+const { check, finish } = tally();
 
 // Waits until the condition holds in Node; true when it did in time.
 async function until(page, condition) {
@@ -132,17 +124,14 @@ async function keyboardWalk(page) {
 }
 
 async function audit(page) {
-  const report = async (where) => {
-    const violations = await axeViolations(page);
-    for (const rule of violations) check(false, `axe at ${where}: ${rule.id} (${rule.help})`, rule.targets.join('; '));
-    check(violations.length === 0, `axe finds nothing at ${where}`);
-  };
-  const screen = map.stops.find((stop) => stop.path === 'infos/members/1');
-  await page.goto(`${url}?audit#/${screen.path}`);
-  await showsStop(page, screen);
-  await report('a screen, panel closed');
-  await page.locator('#reader-toggle').click();
-  await report('a screen, panel open');
+  for (const [where, path] of [['the main menu', 'main'], ['a screen', 'infos/members/1']]) {
+    const stop = map.stops.find((candidate) => candidate.path === path);
+    await page.goto(`${url}?audit#/${stop.path}`);
+    await showsStop(page, stop);
+    await checkAxe(page, check, `${where}, panel closed`);
+    await page.locator('#reader-toggle').click();
+    await checkAxe(page, check, `${where}, panel open`);
+  }
 }
 
 fs.mkdirSync(outputDir, { recursive: true });
@@ -157,5 +146,4 @@ try {
 } finally {
   await browser.close();
 }
-console.log(`reader test: ${passed} passed, ${failed} failed`);
-process.exit(failed === 0 ? 0 : 1);
+finish('reader test');

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The web edition's test: builds it, serves it on 127.0.0.1, drives it in
 # headless Chromium through the replay scripts in this folder, and compares
-# its canvas with the headless runner's snapshots of the same scripts. Also
-# prints the size of what a browser downloads.
+# its canvas with the headless runner's snapshots of the same scripts; then
+# the reader's panel, the layout at every window size and quick clicks and
+# taps. Also prints the size of what a browser downloads.
 #
 # Needs (installs none of them): emscripten, chromium, Node.js with npm,
 # python3, and what the native build needs. Installs the test's own npm
@@ -95,3 +96,5 @@ mkdir -p "$work/references/tour"
 "$host_build/newsmag-replay" --out "$work/references/tour" "$work/tour.replay" > /dev/null 2>&1
 node "$here/reader_test.mjs" "http://127.0.0.1:$port/" "$web_build/backends/browser/magazine_map.js" \
   "$work/references/tour" "$work/output/reader"
+# The page's bar and panel never over the picture, at every window size.
+node "$here/layout_test.mjs" "http://127.0.0.1:$port/" "$web_build/backends/browser/magazine_map.js"

@@ -97,7 +97,7 @@ try {
           `${buffer[0]} x ${buffer[1]}`);
 
     const box = await page.locator('#screen').boundingBox();
-    const shot = PNG.sync.read(await page.screenshot({ style: '#fullscreen, #screenshot, #notice, #reader-toggle { visibility: hidden; }' }));
+    const shot = PNG.sync.read(await page.screenshot({ style: '#notice { visibility: hidden; }' }));
     writePpm(path.join(work, 'shot.ppm'), shot.width, shot.height, shot.data);
     writePpm(path.join(work, 'title.ppm'), 320, 200, title);
     const [x, y, width, height] = [box.x, box.y, box.width, box.height].map((v) => Math.round(v * ratio));
