@@ -98,3 +98,5 @@ node "$here/reader_test.mjs" "http://127.0.0.1:$port/" "$web_build/backends/brow
   "$work/references/tour" "$work/output/reader"
 # The page's bar and panel never over the picture, at every window size.
 node "$here/layout_test.mjs" "http://127.0.0.1:$port/" "$web_build/backends/browser/magazine_map.js"
+# Quick clicks and taps: every one acts.
+node "$here/click_test.mjs" "http://127.0.0.1:$port/" "$web_build/backends/browser/magazine_map.js" 20 10
