@@ -13,13 +13,13 @@
 #include <sstream>
 
 #include "assets/resources.h"
+#include "lib/png/png_io.h"
 #include "pc/colour_depth.h"
 #include "tests/test_support.h"
 #include "tools/assets/asset_tool.h"
 #include "tools/assets/font_sheet.h"
 #include "tools/assets/palette_text.h"
 #include "tools/assets/title_picture.h"
-#include "tools/png/png_io.h"
 
 namespace fs = std::filesystem;
 

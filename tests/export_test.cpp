@@ -11,13 +11,13 @@
 #include <unistd.h>
 
 #include "app/catalogue.h"
+#include "lib/png/png_io.h"
 #include "tests/test_support.h"
 #include "tools/export/html_pages.h"
 #include "tools/export/magazine_map.h"
 #include "tools/export/site.h"
 #include "tools/export/tour.h"
 #include "tools/export/web_map.h"
-#include "tools/png/png_io.h"
 
 namespace {
 

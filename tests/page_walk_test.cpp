@@ -10,9 +10,9 @@
 
 #include "app/catalogue.h"
 #include "app/furniture.h"
-#include "text/grid_font.h"
+#include "lib/png/png_io.h"
 #include "tests/test_support.h"
-#include "tools/png/png_io.h"
+#include "text/grid_font.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <filesystem>
 #include <unistd.h>
 
+#include "lib/png/png_io.h"
 #include "tests/test_support.h"
-#include "tools/png/png_io.h"
 
 namespace {
 

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "backends/desktop/screenshot.h"
-#include "tools/common/help_version.h"
-#include "tools/common/quoted_text.h"
-#include "tools/common/standard_output.h"
+#include "lib/cli/help_version.h"
+#include "lib/cli/quoted_text.h"
+#include "lib/files/standard_output.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 #include <string_view>
 
 #include "dos/platform.h"
-#include "tools/common/output_file.h"
-#include "tools/png/png_io.h"
+#include "lib/files/output_file.h"
+#include "lib/png/png_io.h"
 
 namespace {
 

@@ -12,11 +12,11 @@
 
 #include "app/magazine.h"
 #include "backends/headless/replay.h"
-#include "tools/common/help_version.h"
-#include "tools/common/input_file.h"
-#include "tools/common/output_file.h"
-#include "tools/common/standard_output.h"
-#include "tools/png/png_io.h"
+#include "lib/cli/help_version.h"
+#include "lib/files/input_file.h"
+#include "lib/files/output_file.h"
+#include "lib/files/standard_output.h"
+#include "lib/png/png_io.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <optional>
 #include <sstream>
 
+#include "lib/cli/quoted_text.h"
 #include "pc/mouse_driver.h"
-#include "tools/common/quoted_text.h"
 
 namespace {
 

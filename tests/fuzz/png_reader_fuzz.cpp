@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "lib/png/png_io.h"
 #include "tests/fuzz/fuzz_require.h"
-#include "tools/png/png_io.h"
 
 namespace {
 

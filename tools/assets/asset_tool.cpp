@@ -3,12 +3,12 @@
 #include <map>
 #include <stdexcept>
 
+#include "lib/cli/quoted_text.h"
+#include "lib/files/output_file.h"
 #include "tools/assets/font_sheet.h"
 #include "tools/assets/palette_text.h"
 #include "tools/assets/resource_source.h"
 #include "tools/assets/title_picture.h"
-#include "tools/common/output_file.h"
-#include "tools/common/quoted_text.h"
 
 namespace {
 

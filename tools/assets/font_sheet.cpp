@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <map>
 
+#include "lib/cli/quoted_text.h"
+#include "lib/png/png_io.h"
 #include "tools/assets/asset_error.h"
 #include "tools/assets/text_lines.h"
-#include "tools/common/quoted_text.h"
-#include "tools/png/png_io.h"
 
 namespace {
 

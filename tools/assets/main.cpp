@@ -2,8 +2,8 @@
 // C++ file of built-in resources (see asset_tool.h for the command line).
 #include <iostream>
 
+#include "lib/cli/help_version.h"
 #include "tools/assets/asset_tool.h"
-#include "tools/common/help_version.h"
 
 namespace {
 

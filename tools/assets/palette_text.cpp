@@ -2,9 +2,9 @@
 
 #include <array>
 
+#include "lib/cli/quoted_text.h"
 #include "tools/assets/asset_error.h"
 #include "tools/assets/text_lines.h"
-#include "tools/common/quoted_text.h"
 
 std::vector<std::uint8_t> ConvertPaletteText(const std::string& path) {
     return PaletteFromText(path, ReadTextFile(path));

@@ -2,8 +2,8 @@
 
 #include <sstream>
 
+#include "lib/files/input_file.h"
 #include "tools/assets/asset_error.h"
-#include "tools/common/input_file.h"
 
 std::string ReadTextFile(const std::string& path) {
     InputFile input = ReadInputFile(path, kTextInputLimit);

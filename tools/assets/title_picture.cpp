@@ -1,9 +1,9 @@
 #include "tools/assets/title_picture.h"
 
+#include "lib/png/png_io.h"
 #include "pc/colour_depth.h"
 #include "tools/assets/asset_error.h"
 #include "tools/assets/palette_text.h"
-#include "tools/png/png_io.h"
 
 namespace {
 

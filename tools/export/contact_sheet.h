@@ -4,8 +4,8 @@
 
 #include <string>
 
+#include "lib/png/png_io.h"
 #include "tools/export/magazine_map.h"
 #include "tools/export/tour.h"
-#include "tools/png/png_io.h"
 
 IndexedImage ContactSheet(const MagazineMap& map, const TourPictures& pictures);

@@ -13,10 +13,10 @@
 #include <iostream>
 #include <string>
 
-#include "tools/common/help_version.h"
-#include "tools/common/output_file.h"
-#include "tools/common/standard_output.h"
-#include "tools/common/stop_signals.h"
+#include "lib/cli/help_version.h"
+#include "lib/cli/stop_signals.h"
+#include "lib/files/output_file.h"
+#include "lib/files/standard_output.h"
 #include "tools/export/export_error.h"
 #include "tools/export/site.h"
 #include "tools/export/tour.h"

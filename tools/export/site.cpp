@@ -8,13 +8,13 @@
 #include <filesystem>
 #include <vector>
 
-#include "tools/common/output_file.h"
-#include "tools/common/stop_signals.h"
+#include "lib/cli/stop_signals.h"
+#include "lib/files/output_file.h"
+#include "lib/png/png_io.h"
 #include "tools/export/contact_sheet.h"
 #include "tools/export/export_error.h"
 #include "tools/export/html_pages.h"
 #include "tools/export/transcript.h"
-#include "tools/png/png_io.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 // nothing: every file goes to a temporary first, and only once all are
 // written are they renamed into place. An output that exists and is not a
 // regular file (a link among them) is refused, as is a pictures/ that is
-// no folder. On a failure, or a stop signal (tools/common/stop_signals.h)
+// no folder. On a failure, or a stop signal (lib/cli/stop_signals.h)
 // before the renaming, the temporaries and the folders the run made are
 // removed and ExportError (ExportStopped) says so; the site's folder is as
 // it was.

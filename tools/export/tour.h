@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "backends/headless/replay.h"
+#include "lib/png/png_io.h"
 #include "pc/vga_adapter.h"
 #include "tools/export/magazine_map.h"
-#include "tools/png/png_io.h"
 
 // A picture as the display showed it, and the DAC it was shown with.
 struct ScreenPicture {

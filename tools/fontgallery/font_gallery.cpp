@@ -11,10 +11,10 @@
 #include <vector>
 
 #include "backends/headless/headless_platform.h"
+#include "lib/cli/help_version.h"
+#include "lib/png/png_io.h"
 #include "screen/screen.h"
 #include "text/bitmap_font.h"
-#include "tools/common/help_version.h"
-#include "tools/png/png_io.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include <string>
 
 #include "backends/desktop/icon_art.h"
-#include "tools/common/help_version.h"
-#include "tools/png/png_io.h"
+#include "lib/cli/help_version.h"
+#include "lib/png/png_io.h"
 
 namespace {
 

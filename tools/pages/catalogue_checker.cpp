@@ -5,7 +5,7 @@
 #include "app/layout.h"
 #include "app/navigation.h"
 #include "dos/platform.h"
-#include "tools/common/quoted_text.h"
+#include "lib/cli/quoted_text.h"
 #include "tools/pages/glyph_sets.h"
 #include "tools/pages/page_checker.h"
 

@@ -1,6 +1,6 @@
 #include "tools/pages/catalogue_parser.h"
 
-#include "tools/common/quoted_text.h"
+#include "lib/cli/quoted_text.h"
 #include "tools/pages/ending_words.h"
 #include "tools/pages/source_lines.h"
 

@@ -5,9 +5,9 @@
 // is 1. A wrong command line gives the usage and exit code 2.
 #include <iostream>
 
-#include "tools/common/help_version.h"
-#include "tools/common/input_file.h"
-#include "tools/common/output_file.h"
+#include "lib/cli/help_version.h"
+#include "lib/files/input_file.h"
+#include "lib/files/output_file.h"
 #include "tools/pages/page_compiler.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "tools/common/quoted_text.h"
+#include "lib/cli/quoted_text.h"
 #include "tools/pages/catalogue_checker.h"
 #include "tools/pages/catalogue_parser.h"
 #include "tools/pages/main_menu_checker.h"

@@ -1,6 +1,6 @@
 #include "tools/pages/page_parser.h"
 
-#include "tools/common/quoted_text.h"
+#include "lib/cli/quoted_text.h"
 #include "tools/pages/ending_words.h"
 #include "tools/pages/main_menu_slots.h"
 #include "tools/pages/source_lines.h"

@@ -4,7 +4,7 @@
 #include <charconv>
 #include <cstdio>
 
-#include "tools/common/quoted_text.h"
+#include "lib/cli/quoted_text.h"
 
 LineParts SplitLine(std::string_view line) {
     LineParts parts;

@@ -1,4 +1,4 @@
-#include "tools/common/input_file.h"
+#include "lib/files/input_file.h"
 
 #include <fcntl.h>
 #include <unistd.h>

@@ -1,4 +1,4 @@
-#include "tools/common/standard_output.h"
+#include "lib/files/standard_output.h"
 
 #include <unistd.h>
 

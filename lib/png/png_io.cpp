@@ -1,4 +1,4 @@
-#include "tools/png/png_io.h"
+#include "lib/png/png_io.h"
 
 #include <png.h>
 
@@ -8,8 +8,8 @@
 #include <memory>
 #include <new>
 
-#include "tools/common/input_file.h"
-#include "tools/common/output_file.h"
+#include "lib/files/input_file.h"
+#include "lib/files/output_file.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
-#include "tools/common/help_version.h"
+#include "lib/cli/help_version.h"
 
-#include "tools/common/standard_output.h"
+#include "lib/files/standard_output.h"
 
 #ifndef NEWSMAG_VERSION
 #error "The build defines NEWSMAG_VERSION from the project's version."

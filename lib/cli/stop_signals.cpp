@@ -1,4 +1,4 @@
-#include "tools/common/stop_signals.h"
+#include "lib/cli/stop_signals.h"
 
 #include <signal.h>
 #include <unistd.h>

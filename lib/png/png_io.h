@@ -41,7 +41,7 @@ IndexedImage DecodeIndexedPng(const std::string& path, std::string_view bytes,
                               const PngSizeCheck& check = {});
 // The bytes of the PNG file; path names the picture in messages.
 std::string EncodeIndexedPng(const std::string& path, const IndexedImage& image);
-// Written as a tool's output file (tools/common/output_file.h): complete or
+// Written as a tool's output file (lib/files/output_file.h): complete or
 // not at all, never through a link.
 void WriteIndexedPng(const std::string& path, const IndexedImage& image);
 // A picture of palette indexes as the display shows it: each pixel keeps its

@@ -1,4 +1,4 @@
-#include "tools/common/quoted_text.h"
+#include "lib/cli/quoted_text.h"
 
 #include <cstdio>
 
