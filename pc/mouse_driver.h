@@ -10,6 +10,11 @@
 inline constexpr int kMouseMaxX = 639;
 inline constexpr int kMouseMaxY = 199;
 
+// A position in the driver's coordinates.
+struct MousePosition {
+    int x = 0, y = 0;
+};
+
 inline constexpr std::uint8_t kLeftButton = 1;
 inline constexpr std::uint8_t kRightButton = 2;
 inline constexpr std::uint8_t kMiddleButton = 4;

@@ -23,7 +23,6 @@
 
 #include "pc/button_latch.h"
 #include "pc/pc_backend.h"
-#include "pc/pointer_mapping.h"
 #include "pc/poll_throttle.h"
 #include "pc/retrace_pacer.h"
 

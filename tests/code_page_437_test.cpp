@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "pc/code_page_437.h"
+#include "backends/host/code_page_437.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "backends/host/pointer_mapping.h"
 #include "dos/platform.h"
-#include "pc/pointer_mapping.h"
 
 namespace {
 

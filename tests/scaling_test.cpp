@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "pc/scaling.h"
+#include "backends/host/scaling.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "pc/code_page_437.h"
+#include "backends/host/code_page_437.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "backends/browser/browser_keys.h"
 #include "backends/browser/browser_platform.h"
 #include "backends/browser/page_bridge.h"
-#include "pc/scaling.h"
+#include "backends/host/scaling.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include <string>
 #include <string_view>
 
-#include "pc/scaling.h"
+#include "backends/host/scaling.h"
 
 // A mistake on the command line: the exit code, after one line naming it
 // and a pointer to --help on standard error.

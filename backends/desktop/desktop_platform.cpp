@@ -11,8 +11,8 @@
 #include "backends/desktop/screenshot.h"
 #include "backends/desktop/signal_flags.h"
 #include "backends/desktop/video_driver.h"
+#include "backends/host/pointer_mapping.h"
 #include "dos/runtime.h"
-#include "pc/pointer_mapping.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-#include "pc/code_page_437.h"
+#include "backends/host/code_page_437.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 
 #include <string>
 
-#include "pc/scaling.h"
+#include "backends/host/scaling.h"
 #include "pc/vga_adapter.h"
 
 // Its textures belong to the renderer and go with it.

@@ -6,15 +6,13 @@
 // scaled to fit the window and centred between black borders.
 #pragma once
 
+#include "pc/mouse_driver.h"
+
 // The picture's height in the units of its width, 4:3.
 inline constexpr int kPictureHeight = 240;
 
 struct PictureRect {
     int x = 0, y = 0, w = 1, h = 1;
-};
-
-struct MousePosition {
-    int x = 0, y = 0;
 };
 
 // The largest 4:3 rectangle that fits a window (or output) of that size,

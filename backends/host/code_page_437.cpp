@@ -1,4 +1,4 @@
-#include "pc/code_page_437.h"
+#include "backends/host/code_page_437.h"
 
 #include <algorithm>
 #include <array>

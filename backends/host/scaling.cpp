@@ -1,4 +1,4 @@
-#include "pc/scaling.h"
+#include "backends/host/scaling.h"
 
 #include <algorithm>
 #include <array>

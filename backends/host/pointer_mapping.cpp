@@ -1,8 +1,7 @@
-#include "pc/pointer_mapping.h"
+#include "backends/host/pointer_mapping.h"
 
 #include <algorithm>
 
-#include "pc/mouse_driver.h"
 #include "dos/platform.h"
 
 namespace {

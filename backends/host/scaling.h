@@ -17,7 +17,7 @@
 #include <optional>
 #include <string_view>
 
-#include "pc/pointer_mapping.h"
+#include "backends/host/pointer_mapping.h"
 
 enum class ScalingMode { kSharpLinear, kNearest, kInteger };
 
