@@ -66,11 +66,12 @@ bool ParseArguments(int argc, char** argv, Arguments& args) {
     return haveScript;
 }
 
+// Returns "" when written, else "PATH: what is wrong".
 template <std::size_t size>
-void WriteBytes(const std::string& path, const std::array<std::uint8_t, size>& bytes) {
+std::string WriteBytes(const std::string& path, const std::array<std::uint8_t, size>& bytes) {
     const std::string error =
         WriteOutputFile(path, std::string_view(reinterpret_cast<const char*>(bytes.data()), size));
-    if (!error.empty()) throw PngError(path + ": " + error);
+    return error.empty() ? error : path + ": " + error;
 }
 
 }  // namespace
@@ -111,10 +112,8 @@ int main(int argc, char** argv) {
             // a fraction of the work and the size of true colour.
             const std::string png = base + ".png";
             WriteIndexedPng(png, IndexedFromRgb(png, 320, 200, snap.frameBuffer.data(), snap.rgb));
-            if (args.raw) {
-                WriteBytes(base + ".fb", snap.frameBuffer);
-                WriteBytes(base + ".dac", snap.dac);
-            }
+            if (args.raw) outputError = WriteBytes(base + ".fb", snap.frameBuffer);
+            if (args.raw && outputError.empty()) outputError = WriteBytes(base + ".dac", snap.dac);
         } catch (const std::exception& error) {
             outputError = error.what();
         }
