@@ -1,0 +1,44 @@
+// The web page knows a screen by its fingerprint, computed over the same
+// pixels here and in the page: the button words, which light up under the
+// pointer, are left out, exactly their cells and nothing more.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+
+#include "tools/export/web_map.h"
+
+namespace {
+
+IndexedImage Blank() {
+    IndexedImage image;
+    image.width = 320;
+    image.height = 200;
+    image.pixels.assign(320 * 200, 0);
+    image.palette = {{0, 0, 0}, {255, 255, 255}};
+    return image;
+}
+
+struct Pixel {
+    int x, y;
+    bool counted;
+};
+
+// The corners of the EXIT/NEXT cells (x 0..31, y 20..27) and the MENU cells
+// (x 280..311, y 190..197), and the pixels just past them.
+const Pixel kPixels[] = {
+    {0, 20, false},  {31, 20, false},  {0, 27, false},   {31, 27, false},
+    {32, 20, true},  {31, 19, true},   {0, 28, true},    {32, 27, true},
+    {280, 190, false}, {311, 197, false}, {279, 190, true}, {280, 189, true},
+    {312, 197, true},  {311, 198, true},  {160, 100, true},
+};
+
+TEST(WebMap, TheFingerprintLeavesOutExactlyTheButtonCells) {
+    const std::uint32_t blank = ScreenFingerprint(Blank());
+    for (const Pixel& pixel : kPixels) {
+        IndexedImage lit = Blank();
+        lit.pixels[static_cast<std::size_t>(pixel.y * 320 + pixel.x)] = 1;
+        EXPECT_EQ(ScreenFingerprint(lit) != blank, pixel.counted) << pixel.x << ", " << pixel.y;
+    }
+}
+
+}  // namespace
