@@ -137,35 +137,36 @@ CommandLine ParseCommandLine(std::span<const std::string_view> args) {
 }
 
 std::string HelpText() {
-    return "Usage: newsmag [OPTION]...\n"
-           "Reads the QUARNEL TEAM NEWS MAGAZINE in a window.\n"
-           "\n"
-           "Options:\n"
-           "  --fullscreen              start fullscreen\n"
-           "  --window WIDTHxHEIGHT     open the window at this size, such as 1280x960;\n"
-           "                            at most 8192x8192 and the screen's usable area\n"
-           "  --scaling MODE            how the picture fills the window:\n"
-           "                              sharp-linear  even pixels, edges blended over\n"
-           "                                            one device pixel (the default)\n"
-           "                              nearest       nearest neighbour, sharpest\n"
-           "                              integer       whole multiples only, with borders\n"
-           "  --screenshot-dir DIR      save screenshots in DIR (default: XDG_PICTURES_DIR,\n"
-           "                            else ~/Pictures, else the working folder)\n"
-           "  -h, --help                show this help and leave\n"
-           "  --version                 show the version and leave\n"
-           "\n"
-           "Keys:\n"
-           "  mouse, Enter, Escape      read the magazine; Escape leaves a menu or page\n"
-           "  Ctrl+Break (Ctrl+Pause)   end the magazine at once\n"
-           "  F11 or Alt+Enter          switch between window and fullscreen\n"
-           "  F12 or Ctrl+F5            save a screenshot (320 x 200 PNG) and print its path\n"
-           "\n"
-           "Exit status:\n"
-           "  0    the reader left the main menu or closed the window\n"
-           "  2    a mistake on the command line\n"
-           "  3    no window could be opened\n"
-           "  203  out of memory for a font\n"
-           "  255  ended by Ctrl+Break (or Ctrl+C in the terminal)\n";
+    std::string help =
+        "Usage: newsmag [OPTION]...\n"
+        "Reads the QUARNEL TEAM NEWS MAGAZINE in a window.\n"
+        "\n"
+        "Options:\n"
+        "  --fullscreen              start fullscreen\n"
+        "  --window WIDTHxHEIGHT     open the window at this size, such as 1280x960;\n"
+        "                            at most 8192x8192 and the screen's usable area\n"
+        "  --scaling MODE            how the picture fills the window:\n"
+        "                              sharp-linear  even pixels, edges blended over\n"
+        "                                            one device pixel (the default)\n"
+        "                              nearest       nearest neighbour, sharpest\n"
+        "                              integer       whole multiples only, with borders\n"
+        "  --screenshot-dir DIR      save screenshots in DIR (default: XDG_PICTURES_DIR,\n"
+        "                            else ~/Pictures, else the working folder)\n"
+        "  -h, --help                show this help and leave\n"
+        "  --version                 show the version and leave\n"
+        "\n"
+        "Keys:\n"
+        "  mouse, Enter, Escape      read the magazine; Escape leaves a menu or page\n"
+        "  Ctrl+Break (Ctrl+Pause)   end the magazine at once\n"
+        "  F11 or Alt+Enter          switch between window and fullscreen\n"
+        "  F12 or Ctrl+F5            save a screenshot (320 x 200 PNG) and print its path\n"
+        "\n"
+        "Exit status:\n";
+    for (const ExitCodeMeaning& entry : kExitCodes) {
+        const std::string code = std::to_string(entry.code);
+        help += "  " + code + std::string(5 - code.size(), ' ') + std::string(entry.meaning) + "\n";
+    }
+    return help;
 }
 
 std::string VersionText() { return VersionLine("newsmag"); }

@@ -12,11 +12,8 @@
 #include <string>
 #include <string_view>
 
+#include "backends/desktop/exit_codes.h"
 #include "backends/host/scaling.h"
-
-// A mistake on the command line: the exit code, after one line naming it
-// and a pointer to --help on standard error.
-inline constexpr int kUsageExitCode = 2;
 
 // The largest window side --window takes; the window is also kept within
 // the screen's usable area.
