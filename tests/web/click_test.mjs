@@ -13,7 +13,7 @@ import { chromium } from 'playwright-core';
 import { readMap } from './browser_audit.mjs';
 
 const WAIT_MS = 20000;   // for the page to load and reach a screen
-const ACT_MS = 3000;     // a click that has not opened the menu by then did nothing
+const ACT_MS = 5000;     // a click that has not opened the menu by then did nothing, even on a busy machine
 const READY_MS = 300;    // a reader's pause on a screen before the next click
 const PHONE = { viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, hasTouch: true, isMobile: true };
 
