@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <vector>
 
@@ -18,26 +19,38 @@ std::array<int, 3> TitleColour(int x, int y) {
     return {colour.red, colour.green, colour.blue};
 }
 
-std::array<int, 3> IconColour(const std::vector<std::uint8_t>& icon, int size, int x, int y) {
-    const std::size_t at = (static_cast<std::size_t>(y) * size + x) * 3;
-    return {icon[at], icon[at + 1], icon[at + 2]};
+std::array<int, 4> IconPixel(const std::vector<std::uint8_t>& icon, int size, int x, int y) {
+    const std::size_t at = (static_cast<std::size_t>(y) * size + x) * 4;
+    return {icon[at], icon[at + 1], icon[at + 2], icon[at + 3]};
 }
 
-// At its own size (100 x 100, from (32, 0)) the icon is the picture itself.
-TEST(IconArt, AtItsOwnSizeIsTheTitlePictureSquareAroundTheSun) {
+// The icon's square is the picture's x 32..131, y 0..99; the ring around
+// the sun, with its dark rim, fills a circle of radius 48 about its middle.
+double FromMiddle(double x, double y) { return std::hypot(x - 49.5, y - 49.5); }
+
+TEST(IconArt, AtItsOwnSizeIsTheSunDiscOnATransparentGround) {
     const std::vector<std::uint8_t> icon = IconPixels(100);
-    ASSERT_EQ(icon.size(), 100u * 100u * 3u);
+    ASSERT_EQ(icon.size(), 100u * 100u * 4u);
     for (int y = 0; y < 100; ++y) {
-        for (int x = 0; x < 100; ++x) ASSERT_EQ(IconColour(icon, 100, x, y), TitleColour(32 + x, y)) << x << "," << y;
+        for (int x = 0; x < 100; ++x) {
+            const std::array<int, 4> pixel = IconPixel(icon, 100, x, y);
+            const std::array<int, 3> title = TitleColour(32 + x, y);
+            if (FromMiddle(x, y) < 44) {
+                ASSERT_EQ(pixel, (std::array<int, 4>{title[0], title[1], title[2], 255})) << x << "," << y;
+            } else if (FromMiddle(x, y) > 49) {
+                ASSERT_EQ(pixel[3], 0) << "a star or the night sky at " << x << "," << y;
+            }
+        }
     }
 }
 
-// Halved, each pixel is the rounded mean of the four it covers.
+// Halved, a pixel inside the disc is the rounded mean of the four it covers.
 TEST(IconArt, SmallerSizesAverageTheAreaEachPixelCovers) {
     const std::vector<std::uint8_t> icon = IconPixels(50);
-    ASSERT_EQ(icon.size(), 50u * 50u * 3u);
+    ASSERT_EQ(icon.size(), 50u * 50u * 4u);
     for (int y = 0; y < 50; y += 7) {
         for (int x = 0; x < 50; x += 3) {
+            if (FromMiddle(2 * x + 0.5, 2 * y + 0.5) > 42) continue;
             std::array<int, 3> sum{};
             for (int dy = 0; dy < 2; ++dy) {
                 for (int dx = 0; dx < 2; ++dx) {
@@ -45,8 +58,33 @@ TEST(IconArt, SmallerSizesAverageTheAreaEachPixelCovers) {
                     for (int i = 0; i < 3; ++i) sum[i] += c[i];
                 }
             }
-            const std::array<int, 3> icon_colour = IconColour(icon, 50, x, y);
-            for (int i = 0; i < 3; ++i) EXPECT_NEAR(icon_colour[i], sum[i] / 4.0, 0.5) << x << "," << y;
+            const std::array<int, 4> pixel = IconPixel(icon, 50, x, y);
+            for (int i = 0; i < 3; ++i) EXPECT_NEAR(pixel[i], sum[i] / 4.0, 0.5) << x << "," << y;
+            EXPECT_EQ(pixel[3], 255) << x << "," << y;
+        }
+    }
+}
+
+// Every size that is installed, and the window's: a round icon on nothing.
+TEST(IconArt, EverySizeHasTransparentCornersAndAnOpaqueMiddle) {
+    for (const int size : {16, 24, 32, 48, 64, 128, 256}) {
+        SCOPED_TRACE(size);
+        const std::vector<std::uint8_t> icon = IconPixels(size);
+        ASSERT_EQ(icon.size(), static_cast<std::size_t>(size) * size * 4);
+        for (const auto& [x, y] : {std::pair{0, 0}, {size - 1, 0}, {0, size - 1}, {size - 1, size - 1}}) {
+            EXPECT_EQ(IconPixel(icon, size, x, y)[3], 0) << x << "," << y;
+        }
+        EXPECT_EQ(IconPixel(icon, size, size / 2, size / 2)[3], 255);
+    }
+}
+
+// The smallest sizes are drawn pixel for pixel, not scaled: no pixel is
+// half covered, so the edge and the letter stay crisp.
+TEST(IconArt, SmallestSizesAreCrispPixelArt) {
+    for (const int size : {16, 24}) {
+        const std::vector<std::uint8_t> icon = IconPixels(size);
+        for (std::size_t alpha = 3; alpha < icon.size(); alpha += 4) {
+            ASSERT_TRUE(icon[alpha] == 0 || icon[alpha] == 255) << size << ": pixel " << alpha / 4;
         }
     }
 }

@@ -30,8 +30,8 @@ constexpr int kIconSize = 64;
 
 void SetWindowIcon(SDL_Window* window) {
     std::vector<std::uint8_t> pixels = IconPixels(kIconSize);
-    SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), kIconSize, kIconSize, 24,
-                                                           kIconSize * 3, SDL_PIXELFORMAT_RGB24);
+    SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), kIconSize, kIconSize, 32,
+                                                           kIconSize * 4, SDL_PIXELFORMAT_RGBA32);
     if (icon == nullptr) return;  // a window without an icon still works
     SDL_SetWindowIcon(window, icon);
     SDL_FreeSurface(icon);

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "assets/resources.h"
+#include "backends/desktop/icon_pixel_art.h"
 #include "pc/vga_adapter.h"
 
 namespace {
@@ -34,36 +35,86 @@ std::vector<std::vector<Share>> Shares(int size) {
     return shares;
 }
 
+// The square's pixels as palette entries, row after row.
+std::vector<std::uint8_t> ArtSquare() {
+    const int width = (TitlePicture[0] | TitlePicture[1] << 8) + 1;
+    const std::uint8_t* pixels = TitlePicture.data() + 4;
+    std::vector<std::uint8_t> square;
+    square.reserve(kArtSize * kArtSize);
+    for (int y = 0; y < kArtSize; ++y) {
+        const std::uint8_t* row = pixels + (kArtY + y) * width + kArtX;
+        square.insert(square.end(), row, row + kArtSize);
+    }
+    return square;
+}
+
+// Fills from the given pixels to their four neighbours while passable says so.
+template <typename Passable>
+std::vector<bool> Flood(std::vector<int> todo, Passable passable) {
+    std::vector<bool> reached(kArtSize * kArtSize, false);
+    while (!todo.empty()) {
+        const int at = todo.back();
+        todo.pop_back();
+        if (reached[at] || !passable(at)) continue;
+        reached[at] = true;
+        const int x = at % kArtSize, y = at / kArtSize;
+        if (x > 0) todo.push_back(at - 1);
+        if (x + 1 < kArtSize) todo.push_back(at + 1);
+        if (y > 0) todo.push_back(at - kArtSize);
+        if (y + 1 < kArtSize) todo.push_back(at + kArtSize);
+    }
+    return reached;
+}
+
+// Which pixels of the square are the disc with its ring and dark rim: the
+// night sky (entry 0) is what can be reached from the square's edge, and
+// of the rest, the stars stand apart; the disc is the part that holds the
+// square's centre.
+std::vector<bool> DiscMask(const std::vector<std::uint8_t>& square) {
+    std::vector<int> edge;
+    for (int i = 0; i < kArtSize; ++i) {
+        edge.insert(edge.end(), {i, (kArtSize - 1) * kArtSize + i, i * kArtSize, i * kArtSize + kArtSize - 1});
+    }
+    const std::vector<bool> sky = Flood(edge, [&](int at) { return square[at] == 0; });
+    const int centre = kArtSize / 2 * kArtSize + kArtSize / 2;
+    return Flood({centre}, [&](int at) { return !sky[at]; });
+}
+
+std::uint8_t Byte(double value) { return static_cast<std::uint8_t>(std::clamp(value + 0.5, 0.0, 255.0)); }
+
 }  // namespace
 
 std::vector<std::uint8_t> IconPixels(int size) {
-    // The picture record: width - 1 and height - 1 as little-endian words,
-    // then the pixels; the palette in 6-bit components.
-    const int width = (TitlePicture[0] | TitlePicture[1] << 8) + 1;
-    const std::uint8_t* pixels = TitlePicture.data() + 4;
+    if (std::vector<std::uint8_t> drawn = HandPixelledIcon(size); !drawn.empty()) return drawn;
+
     std::array<Rgb, 256> colours;
-    for (int entry = 0; entry < 256; ++entry) {
-        colours[entry] = RgbOfEntry(TitlePalette, entry);
-    }
+    for (int entry = 0; entry < 256; ++entry) colours[entry] = RgbOfEntry(TitlePalette, entry);
+    const std::vector<std::uint8_t> square = ArtSquare();
+    const std::vector<bool> disc = DiscMask(square);
 
     const std::vector<std::vector<Share>> shares = Shares(size);
     std::vector<std::uint8_t> icon;
-    icon.reserve(static_cast<std::size_t>(size) * size * 3);
+    icon.reserve(static_cast<std::size_t>(size) * size * 4);
     for (int y = 0; y < size; ++y) {
         for (int x = 0; x < size; ++x) {
-            double red = 0, green = 0, blue = 0;
+            double red = 0, green = 0, blue = 0, cover = 0;
             for (const Share& row : shares[y]) {
                 for (const Share& column : shares[x]) {
-                    const Rgb& c = colours[pixels[(kArtY + row.source) * width + kArtX + column.source]];
+                    const int at = row.source * kArtSize + column.source;
+                    if (!disc[at]) continue;
+                    const Rgb& c = colours[square[at]];
                     const double weight = row.weight * column.weight;
                     red += c.red * weight;
                     green += c.green * weight;
                     blue += c.blue * weight;
+                    cover += weight;
                 }
             }
-            for (const double component : {red, green, blue}) {
-                icon.push_back(static_cast<std::uint8_t>(std::clamp(component + 0.5, 0.0, 255.0)));
+            if (cover == 0) {
+                icon.insert(icon.end(), {0, 0, 0, 0});
+                continue;
             }
+            icon.insert(icon.end(), {Byte(red / cover), Byte(green / cover), Byte(blue / cover), Byte(cover * 255)});
         }
     }
     return icon;

@@ -276,14 +276,29 @@ IndexedImage IndexedFromRgb(const std::string& what, int width, int height,
     return image;
 }
 
-std::string EncodeRgbPng(const std::string& path, int width, int height,
-                        const std::vector<std::uint8_t>& rgb) {
+namespace {
+
+std::string EncodeTrueColour(const std::string& path, int width, int height,
+                             const std::vector<std::uint8_t>& pixels, int colourType,
+                             std::size_t channels) {
     CheckSize(path, width, height);
-    if (rgb.size() != 3 * static_cast<std::size_t>(width) * static_cast<std::size_t>(height)) {
+    if (pixels.size() != channels * static_cast<std::size_t>(width) * static_cast<std::size_t>(height)) {
         throw PngError(path + ": byte count does not match the image size");
     }
-    return EncodeRows(path, width, height, PNG_COLOR_TYPE_RGB, {}, rgb.data(),
-                      3 * static_cast<std::size_t>(width));
+    return EncodeRows(path, width, height, colourType, {}, pixels.data(),
+                      channels * static_cast<std::size_t>(width));
+}
+
+}  // namespace
+
+std::string EncodeRgbPng(const std::string& path, int width, int height,
+                        const std::vector<std::uint8_t>& rgb) {
+    return EncodeTrueColour(path, width, height, rgb, PNG_COLOR_TYPE_RGB, 3);
+}
+
+void WriteRgbaPng(const std::string& path, int width, int height,
+                  const std::vector<std::uint8_t>& rgba) {
+    WriteBytes(path, EncodeTrueColour(path, width, height, rgba, PNG_COLOR_TYPE_RGB_ALPHA, 4));
 }
 
 void WriteRgbPng(const std::string& path, int width, int height,

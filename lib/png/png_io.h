@@ -55,3 +55,6 @@ std::string EncodeRgbPng(const std::string& path, int width, int height,
                          const std::vector<std::uint8_t>& rgb);
 void WriteRgbPng(const std::string& path, int width, int height,
                  const std::vector<std::uint8_t>& rgb);
+// rgba: width x height pixels of four bytes (red, green, blue, alpha).
+void WriteRgbaPng(const std::string& path, int width, int height,
+                  const std::vector<std::uint8_t>& rgba);

@@ -39,6 +39,9 @@ appstreamcli validate --no-net /usr/share/metainfo/$app_id.metainfo.xml > /dev/n
 for size in 16 32 48 64 128 256; do
   icon=/usr/share/icons/hicolor/${size}x${size}/apps/$app_id.png
   [ "$(identify -format '%wx%h' "$icon" 2> /dev/null)" = "${size}x${size}" ] || fail "$icon is missing or not ${size}x${size}"
+  # A round icon: transparent in the corner, opaque in the middle.
+  [ "$(identify -format '%[fx:p{0,0}.a] %[fx:p{w/2,h/2}.a]' "$icon")" = "0 1" ] ||
+    fail "$icon is not round on a transparent ground"
 done
 man -w newsmag > /dev/null 2>&1 || [ -f /usr/share/man/man6/newsmag.6 ] || fail "the man page is missing"
 echo "package_test: newsmag $version installed, ran and removed"

@@ -41,7 +41,7 @@ int main(int argc, char** argv) {
     try {
         for (int i = 2; i < argc; ++i) {
             const int size = std::atoi(argv[i]);
-            WriteRgbPng(std::string(argv[1]) + "/" + argv[i] + ".png", size, size, IconPixels(size));
+            WriteRgbaPng(std::string(argv[1]) + "/" + argv[i] + ".png", size, size, IconPixels(size));
         }
     } catch (const std::exception& error) {
         std::fprintf(stderr, "newsmag-icons: %s\n", error.what());
