@@ -21,11 +21,6 @@ fi
 # Microseconds since the epoch, the clock of the present log.
 micros() { date +%s%6N; }
 
-# The present log so far: "T_US LEVEL" a line.
-presents() { sed -n 's/^present \([0-9]*\) \([0-9]*\)$/\1 \2/p' "$work/app.err"; }
-
-present_count() { presents | wc -l; }
-
 # Waits (up to 5 s) for a present after line $1 of the log and prints its
 # time, or nothing.
 next_present_time() {

@@ -25,6 +25,8 @@ set -u
 here=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source=tests/window/window_lib.sh
 source "$here/window_lib.sh"
+# shellcheck source=tests/window/menu_clicks.sh
+source "$here/menu_clicks.sh"
 
 [ $# -eq 2 ] || die "usage: $0 NEWSMAG NEWSMAG_REPLAY"
 newsmag=$(realpath "$1")
@@ -108,12 +110,6 @@ mouse_button() {
     right) echo 3 ;;
     *) return 1 ;;
     esac
-}
-
-move_pointer() {
-    local x y
-    read -r x y <<< "$(mouse_to_window "$1" "$2")"
-    xdotool mousemove --window "$wid" "$x" "$y"
 }
 
 # Waits until the system pointer is on the screen pixel of mouse position
@@ -292,6 +288,17 @@ check_even_pixels() {
     wait_app_exit "$step_timeout"
 }
 
+# Quick clicks on RELEASES in the main menu, press and release sent
+# together: every one must open the sub-menu.
+check_quick_clicks() {
+    local clicks=20
+    say "== $clicks quick clicks on RELEASES"
+    count_menu_clicks "$clicks" 0
+    [ "$clicks_opened" -eq "$clicks" ] ||
+        die "of $clicks quick clicks on RELEASES (press and release together) only $clicks_opened opened the sub-menu"
+    say "all $clicks quick clicks opened the sub-menu"
+}
+
 require_window_tools
 init_window_session
 start_virtual_display
@@ -302,4 +309,5 @@ check_walk "$here/typeahead_walk.txt"
 check_walk "$here/break_walk.txt"
 check_walk "$here/screenshot_walk.txt"
 check_walk "$here/fullscreen_walk.txt" with-window-manager
+check_quick_clicks
 say "real window: all checks passed"

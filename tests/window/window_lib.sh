@@ -173,6 +173,13 @@ mouse_to_window() {
     echo "$((px + (2 * ($1 / 2) + 1) * pw / 640)) $((py + (2 * $2 + 1) * ph / 400))"
 }
 
+# Moves the system pointer onto mouse position $1, $2.
+move_pointer() {
+    local x y
+    read -r x y <<< "$(mouse_to_window "$1" "$2")"
+    xdotool mousemove --window "$wid" "$x" "$y"
+}
+
 # The mouse position ("X Y", X even) of the screen pixel under window
 # position $1, $2; outside the picture it clamps to the edges.
 window_to_mouse() {
@@ -194,6 +201,12 @@ pointer_mouse_position() {
     eval "$(xdotool getmouselocation --shell | grep -E '^(X|Y)=')"
     window_to_mouse "$X" "$Y"
 }
+
+# The present log so far of a program started with NEWSMAG_PRESENT_LOG=1
+# (backends/desktop/present_log.h): "T_US LEVEL" a line.
+presents() { sed -n 's/^present \([0-9]*\) \([0-9]*\)$/\1 \2/p' "$work/app.err"; }
+
+present_count() { presents | wc -l; }
 
 # A screenshot of the window's inside, as PNG file $1.
 shoot_window() { "$magick_import" -window "$wid" "png:$1"; }
