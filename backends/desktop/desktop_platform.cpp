@@ -93,9 +93,13 @@ std::string DesktopPlatform::Open(const DesktopOptions& options) {
         width = std::min(width, usable.w);
         height = std::min(height, usable.h);
     }
-    const Uint32 flags = SDL_WINDOW_RESIZABLE | (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-    window_ = SDL_CreateWindow(kWindowTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
+    // Hidden until it has its size: fullscreen may be the window's own.
+    window_ = SDL_CreateWindow(kWindowTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIDDEN);
     if (window_ == nullptr) return SDL_GetError();
+    fullscreen_ = FullscreenSwitch(window_);
+    fullscreen_.Set(options.fullscreen);
+    SDL_ShowWindow(window_);
     SetWindowIcon(window_);
     // No vsync: the 70 Hz of mode 13h rarely matches the monitor, and the
     // retrace clock paces the program.
@@ -123,8 +127,7 @@ void DesktopPlatform::ShowFrame() {
 }
 
 void DesktopPlatform::ToggleFullscreen() {
-    const bool fullscreen = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
-    SDL_SetWindowFullscreen(window_, fullscreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    fullscreen_.Toggle();
     RepaintNeeded();
 }
 

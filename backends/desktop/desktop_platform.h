@@ -14,6 +14,7 @@
 #include <string>
 
 #include "backends/desktop/command_line.h"
+#include "backends/desktop/fullscreen_switch.h"
 #include "backends/desktop/scaled_view.h"
 #include "pc/paced_backend.h"
 
@@ -56,6 +57,7 @@ private:
 
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
+    FullscreenSwitch fullscreen_{nullptr};
     ScaledView view_;
     std::string screenshotDir_;
     bool sdlStarted_ = false;

@@ -14,6 +14,8 @@
 #   window key KEYS      presses keys by xdotool's names (F11, alt+Return)
 #   window pointer X Y   waits until the system pointer is on the screen
 #                        pixel of mouse position X, Y
+#   window display       waits until the whole X display (a fullscreen
+#                        window) shows the next step's picture
 #   window shot KEYS     once the window shows the next step's picture,
 #                        takes a screenshot with KEYS (F12, ctrl+F5): the
 #                        file must hold exactly the runner's picture
@@ -206,6 +208,17 @@ check_screenshot() {
     say "$keys saved $(basename "$saved"): the runner's picture, pixel for pixel"
 }
 
+# Waits until a screenshot of the whole X display shows reference $1 laid
+# out for the display's size, with black borders.
+check_display() {
+    local window=$wid
+    wid=root
+    await_window_picture "$1" "$step_timeout" ||
+        die "the X display never showed $(basename "$1") laid out for its whole size"
+    wid=$window
+    say "the whole X display shows the runner's picture"
+}
+
 # Runs one walk through the runner and then in the window; with a second
 # argument, under a window manager.
 check_walk() {
@@ -227,6 +240,10 @@ check_walk() {
         case "$line" in
         window\ shot\ *)
             check_screenshot "$work/reference/step$((step + 1)).png" "${line#window shot }"
+            continue
+            ;;
+        window\ display)
+            check_display "$work/reference/step$((step + 1)).png"
             continue
             ;;
         window\ *) ;;
@@ -308,6 +325,7 @@ check_walk "$here/walk.txt"
 check_walk "$here/typeahead_walk.txt"
 check_walk "$here/break_walk.txt"
 check_walk "$here/screenshot_walk.txt"
+check_walk "$here/fullscreen_walk.txt"
 check_walk "$here/fullscreen_walk.txt" with-window-manager
 check_quick_clicks
 say "real window: all checks passed"
