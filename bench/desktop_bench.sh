@@ -2,11 +2,18 @@
 # Figures for the desktop edition in a window on a private virtual X
 # display: how long the title fade-in really takes and how evenly its steps
 # come, how soon a key and a pointer move show on screen, and how much CPU
-# the program uses while it waits in the main menu. Prints the figures and
-# never fails on them (only when it cannot measure at all).
+# the program uses while it waits in the main menu; then, for each scaling
+# mode in a 960x720 window and fullscreen on a 1920x1080 screen, the title
+# fade-in's steps and duration and the CPU time a presented frame costs
+# (all the program's threads, a software renderer's among them), side by
+# side. Prints the figures and never fails on them (only when it cannot
+# measure at all). The machine's load average is printed with them: on a
+# shared machine the figures are only as quiet as it was.
 #
 # Usage: bench/desktop_bench.sh [BUILD_DIR]    (default: build)
 # NEWSMAG_BENCH_IDLE: seconds to stay idle in the menu (default 10).
+# NEWSMAG_BENCH_REPEAT: runs of each scaling mode and size, whose medians
+# are printed (default 3).
 set -u
 root=$(cd "$(dirname "$0")/.." && pwd)
 # shellcheck source=tests/window/window_lib.sh
@@ -14,6 +21,7 @@ source "$root/tests/window/window_lib.sh"
 
 build=$(realpath "${1:-$root/build}")
 idle_seconds=${NEWSMAG_BENCH_IDLE:-10}
+repeats=${NEWSMAG_BENCH_REPEAT:-3}
 if [ ! -x "$build/newsmag" ] || [ ! -x "$build/newsmag-replay" ]; then
     die "no newsmag and newsmag-replay in $build"
 fi
@@ -141,3 +149,76 @@ await_window_picture "$work/menu.png" 30 || die "the main menu did not come back
 xdotool key Escape
 wait_app_exit 30
 say "newsmag ended with exit code $app_status"
+
+# --- What a frame costs in each scaling mode --------------------------------
+
+# The sum of the 768 DAC components in runner file $1 (NAME.dac): the
+# present log's level of that picture once fully faded in.
+dac_level() { od -An -tu1 -v "$1" | awk '{ for (i = 1; i <= NF; ++i) sum += $i } END { print sum + 0 }'; }
+
+# "STEPS SECONDS CPU_MS" of the title fade-in in the present log: its
+# steps, first to last, and the CPU time from its first present to its
+# last over the frames presented meanwhile.
+fade_cost() {
+    presents | awk '
+        { time[NR] = $1; level[NR] = $2; cpu[NR] = $3; if (top == 0 || $2 > level[top]) top = NR }
+        END {
+            start = top
+            while (start > 1 && level[start - 1] > 0) --start
+            if (top - start < 1) exit 1
+            printf "%d %.3f %.2f\n", top - start + 1, (time[top] - time[start]) / 1e6, (cpu[top] - cpu[start]) / 1e3 / (top - start)
+        }'
+}
+
+# One run in scaling mode $1 in a window of $2 (WIDTHxHEIGHT), with the
+# further options $3..: waits until the title has faded in (looking at the
+# log a few times a second, so as not to take the CPU the fade needs) and
+# prints fade_cost.
+measure_title_fade() {
+    local mode=$1 size=$2 deadline
+    shift 2
+    NEWSMAG_PRESENT_LOG=1 start_app "$build/newsmag" --scaling "$mode" "$@"
+    deadline=$(deadline_in 60)
+    until presents | awk -v full="$title_level" '$2 == full { found = 1 } END { exit !found }'; do
+        before "$deadline" || die "--scaling $mode $*: the title never faded in"
+        sleep 0.25
+    done
+    find_app_window > /dev/null
+    [ "$(window_size | tr ' ' x)" = "$size" ] || die "--scaling $mode $*: the window is $(window_size | tr ' ' x), not $size"
+    fade_cost || die "--scaling $mode $*: no fade-in in the present log"
+    kill -TERM "$app_pid"
+    wait_app_exit 30
+}
+
+# The median of the numbers on standard input.
+median() { sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
+
+stop_virtual_display
+start_virtual_display 1920x1080
+start_window_manager
+printf 'snap title\n' | "$build/newsmag-replay" --raw --out "$work" - > /dev/null 2>&1 || die "the runner failed"
+title_level=$(dac_level "$work/title.dac")
+modes=(sharp-linear nearest integer)
+sizes=("960x720 window" "1920x1080 fullscreen")
+say "scaling modes, title fade-in, medians of $repeats runs (load average before: $(cut -d' ' -f1-3 /proc/loadavg))"
+rm -f "$work"/cost-*
+for ((run = 0; run < repeats; ++run)); do
+    # Round by round, so that a change in the machine's load meets every mode alike.
+    for size in 0 1; do
+        for mode in "${modes[@]}"; do
+            if [ "$size" -eq 0 ]; then options=(960x720 --window 960x720); else options=(1920x1080 --fullscreen); fi
+            measure_title_fade "$mode" "${options[@]}" >> "$work/cost-$size-$mode"
+        done
+    done
+done
+printf '%-22s %-13s %6s %8s %13s %11s\n' size mode steps "fade s" "CPU ms/frame" "x nearest"
+for size in 0 1; do
+    nearest=$(cut -d' ' -f3 "$work/cost-$size-nearest" | median)
+    for mode in "${modes[@]}"; do
+        file=$work/cost-$size-$mode
+        cpu=$(cut -d' ' -f3 "$file" | median)
+        printf '%-22s %-13s %6s %8s %13.2f %11.2f\n' "${sizes[$size]}" "$mode" "$(cut -d' ' -f1 "$file" | median)" \
+            "$(cut -d' ' -f2 "$file" | median)" "$cpu" "$(awk -v a="$cpu" -v b="$nearest" 'BEGIN { print a / b }')"
+    done
+done
+say "(load average after: $(cut -d' ' -f1-3 /proc/loadavg); at 70 Hz 63 steps take 0.886 s)"

@@ -225,7 +225,7 @@ TEST_F(DesktopRun, TerminationSignalEndsTheProgramCleanly) {
 }
 
 // The benchmark reads this log to time fades from outside.
-TEST_F(DesktopRun, PresentLogTellsWhenEachPictureWasShownAndHowBright) {
+TEST_F(DesktopRun, PresentLogTellsWhenEachPictureWasShownHowBrightAndTheCpuSoFar) {
     setenv("NEWSMAG_PRESENT_LOG", "1", 1);
     testing::internal::CaptureStderr();
     RunOnDesktop([] {
@@ -246,20 +246,24 @@ TEST_F(DesktopRun, PresentLogTellsWhenEachPictureWasShownAndHowBright) {
 
     std::vector<long long> times;
     std::vector<long> levels;
+    std::vector<long long> cpuTimes;
     std::istringstream lines(log);
     std::string word;
     long long time = 0;
     long level = 0;
-    while (lines >> word >> time >> level) {
+    long long cpu = 0;
+    while (lines >> word >> time >> level >> cpu) {
         ASSERT_EQ(word, "present") << log;
         times.push_back(time);
         levels.push_back(level);
+        cpuTimes.push_back(cpu);
     }
     // Black when the window opened, then each step in turn (a step may be
     // shown again when the window needs it, as after it first appears).
     levels.erase(std::unique(levels.begin(), levels.end()), levels.end());
     EXPECT_EQ(levels, (std::vector<long>{0, 3, 6, 9})) << log;
     EXPECT_TRUE(std::is_sorted(times.begin(), times.end())) << log;
+    EXPECT_TRUE(std::is_sorted(cpuTimes.begin(), cpuTimes.end())) << log;
 }
 
 TEST(DesktopNoDisplay, EndsAtOnceWithAMessageAndExitCodeThree) {

@@ -1,12 +1,15 @@
-// An opt-in trace of the pictures the window shows, so that pacing and
-// response can be measured from outside: with NEWSMAG_PRESENT_LOG set (to
-// anything but empty or 0), each present writes one line to standard error,
+// An opt-in trace of the pictures the window shows, so that pacing, response
+// and the cost of a frame can be measured from outside: with
+// NEWSMAG_PRESENT_LOG set (to anything but empty or 0), each present writes
+// one line to standard error,
 //
-//   present T_US LEVEL
+//   present T_US LEVEL CPU_US
 //
 // T_US is the wall-clock time in microseconds since the epoch (comparable
 // with `date +%s%6N`), LEVEL the sum of all 768 DAC components shown (0 for
-// a black display), which rises step by step through a fade-in.
+// a black display), which rises step by step through a fade-in, CPU_US the
+// processor time all of the program's threads (a software renderer's among
+// them) have used so far, in microseconds.
 #pragma once
 
 #include "pc/vga_adapter.h"

@@ -2,8 +2,8 @@
 # Runs the desktop edition on a private virtual X display and looks at its
 # window from outside. Sourced by the real-window test and the desktop
 # benchmark; needs Xvfb (xvfb), xdotool, xdpyinfo and xprop (x11-utils),
-# xset (x11-xserver-utils), ImageMagick (imagemagick) and, for fullscreen,
-# a window manager (openbox).
+# xset (x11-xserver-utils), ImageMagick (imagemagick) and, for fullscreen
+# under a window manager, openbox.
 #
 # State: work (a temporary folder), xvfb_pid, wm_pid, app_pid, app_status,
 # wid.
@@ -50,10 +50,7 @@ end_window_session() {
         wait "$app_pid" 2> /dev/null
     fi
     stop_window_manager
-    if [ -n "$xvfb_pid" ]; then
-        kill "$xvfb_pid" 2> /dev/null
-        wait "$xvfb_pid" 2> /dev/null
-    fi
+    stop_virtual_display
     if [ -n "${keep_dir:-}" ] && [ -d "$work" ]; then
         rm -rf "$keep_dir"
         cp -r "$work" "$keep_dir"
@@ -61,12 +58,12 @@ end_window_session() {
     rm -rf "$work"
 }
 
-# Starts Xvfb on a display number it picks itself and waits until the
-# display answers; sets DISPLAY. Key repeat goes off: a slow step must not
-# turn one key press into several.
+# Starts Xvfb (its screen $1, default 1280x1024) on a display number it
+# picks itself and waits until the display answers; sets DISPLAY. Key
+# repeat goes off: a slow step must not turn one key press into several.
 start_virtual_display() {
-    local numberfile="$work/display" deadline
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3> "$numberfile" 2> "$work/xvfb.log" &
+    local numberfile="$work/display" size=${1:-1280x1024} deadline
+    Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp 3> "$numberfile" 2> "$work/xvfb.log" &
     xvfb_pid=$!
     deadline=$(deadline_in 30)
     until [ -s "$numberfile" ] && DISPLAY=":$(head -n1 "$numberfile")" xdpyinfo > /dev/null 2>&1; do
@@ -77,11 +74,18 @@ start_virtual_display() {
     DISPLAY=":$(head -n1 "$numberfile")"
     export DISPLAY
     xset r off
-    say "virtual display $DISPLAY is up (1280x1024, key repeat off)"
+    say "virtual display $DISPLAY is up ($size, key repeat off)"
 }
 
-# Starts a window manager (without one, nothing makes a window fullscreen)
-# and waits until it has taken charge of the display.
+stop_virtual_display() {
+    [ -n "$xvfb_pid" ] || return 0
+    kill "$xvfb_pid" 2> /dev/null
+    wait "$xvfb_pid" 2> /dev/null
+    xvfb_pid=""
+}
+
+# Starts a window manager (the one that makes a window fullscreen, as a
+# desktop's does) and waits until it has taken charge of the display.
 start_window_manager() {
     local deadline
     openbox --sm-disable > "$work/wm.log" 2>&1 &
@@ -203,8 +207,8 @@ pointer_mouse_position() {
 }
 
 # The present log so far of a program started with NEWSMAG_PRESENT_LOG=1
-# (backends/desktop/present_log.h): "T_US LEVEL" a line.
-presents() { sed -n 's/^present \([0-9]*\) \([0-9]*\)$/\1 \2/p' "$work/app.err"; }
+# (backends/desktop/present_log.h): "T_US LEVEL CPU_US" a line.
+presents() { sed -n 's/^present \([0-9]*\) \([0-9]*\) \([0-9]*\)$/\1 \2 \3/p' "$work/app.err"; }
 
 present_count() { presents | wc -l; }
 
