@@ -1,4 +1,4 @@
-// The picture in the window, scaled in one of the modes of pc/scaling.h:
+// The picture in the window, scaled in one of the modes of backends/host/scaling.h:
 // a 320 x 200 texture of the display, and for the sharp-linear mode an
 // intermediate texture at a whole multiple of it that the renderer fills
 // with nearest-neighbour and then stretches to the 4:3 rectangle with
