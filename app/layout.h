@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 // The text grid: 40 columns by 20 rows of 8 x 10-pixel cells, counted from
 // 1; a grid glyph inks the top 8 x 8 pixels of its cell.
@@ -52,4 +53,5 @@ struct GridSlot {
 };
 inline constexpr GridSlot kIssueDateSlot{20, 1, 14, 39};
 inline constexpr GridSlot kCreditLineSlot{20, 21, 20, 14};
-inline constexpr GridSlot kSubtitleSlot{5, 14, 13, 39};  // "NEWS MAGAZINE"
+inline constexpr GridSlot kSubtitleSlot{5, 14, 13, 39};
+inline constexpr std::string_view kSubtitle = "NEWS MAGAZINE";

@@ -9,8 +9,9 @@
 
 namespace {
 
-constexpr int kTitleX = 78;  // centres the 164-pixel picture
-constexpr int kTitleY = 0;
+// The title picture's top left corner: centred, 164 pixels wide, at the top.
+constexpr int kPictureX = 78;
+constexpr int kPictureY = 0;
 
 // The title stays until a key is waiting or the left button is down; the
 // key is left for the main menu, whose first pass reads and ignores it.
@@ -32,7 +33,7 @@ void MagazineMain() {
     LoadTitlePicture();
     LoadTitlePalette();
     BlackoutDac();
-    PutImage(kTitleX, kTitleY, PictureBuffer.data());
+    PutImage(kPictureX, kPictureY, PictureBuffer.data());
     FadeIn();
     WaitForTitleDismissal();
     FadeOut();
@@ -42,7 +43,7 @@ void MagazineMain() {
     // every menu and page.
     LoadMenuPalette();
     FirstShow = true;
-    LastKey = '*';
+    LastKey = kKeyIdle;
 
     MainMenu();
 

@@ -22,7 +22,7 @@ void DrawMainMenu() {
     DrawSlot(kCreditLineSlot, CreditLine);
     DrawSlot(kIssueDateSlot, IssueDate);
     DrawPageHeader(TheMainMenu.titleX, kTitleY, TheMainMenu.title, 0);
-    DrawSlot(kSubtitleSlot, "NEWS MAGAZINE");
+    DrawSlot(kSubtitleSlot, kSubtitle);
     PointerHome();
     if (FirstShow) ShowMouse();
     ChoiceMade = false;

@@ -35,7 +35,6 @@ public:
     int Y() const { return y_; }
     std::uint8_t Buttons() const { return buttons_; }
     bool PointerVisible() const { return installed_ && visibility_ >= 0; }
-    bool Installed() const { return installed_; }
 
 private:
     bool installed_;

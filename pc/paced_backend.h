@@ -91,9 +91,6 @@ protected:
     // pointer there does.
     virtual void PointerSetByProgram() {}
 
-    // Whether input came since the program's last input read.
-    bool InputWaiting() const { return inputArrived_; }
-
 private:
     void DisplayWritten() override { displayTouched_ = true; }
 

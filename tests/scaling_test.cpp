@@ -13,7 +13,7 @@ struct ScaleCase {
 };
 
 void PrintTo(const ScaleCase& c, std::ostream* out) {
-    *out << c.windowWidth << "x" << c.windowHeight << " " << ScalingModeName(c.mode);
+    *out << c.windowWidth << "x" << c.windowHeight << " mode " << static_cast<int>(c.mode);
 }
 
 class ScalePictureTest : public testing::TestWithParam<ScaleCase> {};
@@ -74,10 +74,10 @@ TEST(ScalePicture, PointerMapsToThePixelDrawnUnderItInEveryMode) {
     }
 }
 
-TEST(ScalePicture, ModesHaveNamesBothWays) {
-    for (ScalingMode mode : {kSharp, kNearest, kInteger}) {
-        EXPECT_EQ(ScalingModeNamed(ScalingModeName(mode)), mode);
-    }
+TEST(ScalePicture, ModesHaveNames) {
+    EXPECT_EQ(ScalingModeNamed("sharp-linear"), kSharp);
+    EXPECT_EQ(ScalingModeNamed("nearest"), kNearest);
+    EXPECT_EQ(ScalingModeNamed("integer"), kInteger);
     EXPECT_EQ(ScalingModeNamed("Nearest"), std::nullopt);
 }
 

@@ -83,13 +83,6 @@ std::optional<ScalingMode> ScalingModeNamed(std::string_view name) {
     return std::nullopt;
 }
 
-std::string_view ScalingModeName(ScalingMode mode) {
-    for (const auto& [modeName, namedMode] : kModeNames) {
-        if (namedMode == mode) return modeName;
-    }
-    return {};
-}
-
 Scaling ScalePicture(int windowWidth, int windowHeight, ScalingMode mode) {
     switch (mode) {
     case ScalingMode::kSharpLinear: return SharpLinear(windowWidth, windowHeight);

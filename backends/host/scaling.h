@@ -23,7 +23,6 @@ enum class ScalingMode { kSharpLinear, kNearest, kInteger };
 
 // The modes by the names the command line and the page use.
 std::optional<ScalingMode> ScalingModeNamed(std::string_view name);
-std::string_view ScalingModeName(ScalingMode mode);
 
 struct Scaling {
     // Where the picture lands in the window, in device pixels.

@@ -62,7 +62,7 @@ private:
         Stop& stop = map_.stops[static_cast<std::size_t>(self)];
         stop.place = main ? std::string(name) : std::string(name) + " menu";
         if (main) {
-            stop.lines = ReadingOrder(std::array{LineIn(kSubtitleSlot, "NEWS MAGAZINE"), LineIn(kIssueDateSlot, IssueDate),
+            stop.lines = ReadingOrder(std::array{LineIn(kSubtitleSlot, kSubtitle), LineIn(kIssueDateSlot, IssueDate),
                                                  LineIn(kCreditLineSlot, CreditLine)});
         }
         trail.push_back(self);
