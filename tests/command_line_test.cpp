@@ -68,6 +68,12 @@ INSTANTIATE_TEST_SUITE_P(Cases, ParseCommandLineTest, testing::Values(
     ParseCase{{"--fullscreen", "-h", "--bogus"}, Action::kHelp, kDefaults, ""},
     ParseCase{{"--fullscreen", "--help", "--bogus"}, Action::kHelp, kDefaults, ""},
     ParseCase{{"--version"}, Action::kVersion, kDefaults, ""},
+    // --write-issue, unless --help or a mistake comes with it.
+    ParseCase{{"--write-issue", "next"}, Action::kWriteIssue, kDefaults, ""},
+    ParseCase{{"--write-issue=next", "--help"}, Action::kHelp, kDefaults, ""},
+    ParseCase{{"--write-issue", "next", "--bogus"}, Action::kError, kDefaults, "unrecognized option '--bogus'"},
+    ParseCase{{"--write-issue="}, Action::kError, kDefaults,
+              "invalid argument '' for '--write-issue' (expected a folder)"},
     // Mistakes, each named in one line.
     ParseCase{{"--bogus"}, Action::kError, kDefaults, "unrecognized option '--bogus'"},
     ParseCase{{"--full"}, Action::kError, kDefaults, "unrecognized option '--full'"},

@@ -41,3 +41,25 @@ RunResult RunMagazineWith(HeadlessPlatform& machine, const std::function<bool(in
     });
     return RunProgram(machine, MagazineMain);
 }
+
+#include <stdlib.h>
+
+#include <fstream>
+#include <sstream>
+
+ScratchFolder::ScratchFolder() {
+    std::string name = (std::filesystem::temp_directory_path() / "newsmag_test_XXXXXX").string();
+    if (mkdtemp(name.data()) == nullptr) ADD_FAILURE() << "cannot make a scratch folder";
+    path_ = name;
+}
+
+ScratchFolder::~ScratchFolder() {
+    std::error_code ignored;
+    std::filesystem::remove_all(path_, ignored);
+}
+
+std::string FileText(const std::filesystem::path& path) {
+    std::ostringstream text;
+    text << std::ifstream(path, std::ios::binary).rdbuf();
+    return text.str();
+}

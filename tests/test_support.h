@@ -36,3 +36,23 @@ const Snapshot& SnapshotNamed(const ReplayResult& result, const std::string& nam
 // Runs the magazine with a handler that is called each time it settles; the
 // handler gives input to the machine or returns false to stop the run.
 RunResult RunMagazineWith(HeadlessPlatform& machine, const std::function<bool(int settle)>& onSettled);
+
+#include <filesystem>
+
+// A new folder in the temporary directory, removed with all it holds when
+// the test ends.
+class ScratchFolder {
+public:
+    ScratchFolder();
+    ~ScratchFolder();
+    ScratchFolder(const ScratchFolder&) = delete;
+    ScratchFolder& operator=(const ScratchFolder&) = delete;
+
+    const std::filesystem::path& Path() const { return path_; }
+    std::string operator/(const std::string& name) const { return (path_ / name).string(); }
+
+private:
+    std::filesystem::path path_;
+};
+
+std::string FileText(const std::filesystem::path& path);

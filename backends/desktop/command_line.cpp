@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "backends/desktop/screenshot.h"
+#include "issue/write_issue.h"
 #include "lib/cli/help_version.h"
 #include "lib/cli/quoted_text.h"
 #include "lib/files/standard_output.h"
@@ -66,7 +67,14 @@ std::string ApplyScreenshotDir(std::string_view value, CommandLine& line) {
     return {};
 }
 
-constexpr std::array<Option, 6> kOptions{{
+std::string ApplyWriteIssue(std::string_view value, CommandLine& line) {
+    if (value.empty()) return Invalid(value, "--write-issue", "expected a folder");
+    line.action = CommandLine::Action::kWriteIssue;
+    line.issueFolder = value;
+    return {};
+}
+
+constexpr std::array<Option, 7> kOptions{{
     {"--help", "-h", false, [](std::string_view, CommandLine& line) {
          line.action = CommandLine::Action::kHelp;
          return std::string();
@@ -82,7 +90,16 @@ constexpr std::array<Option, 6> kOptions{{
     {"--window", "", true, ApplyWindow},
     {"--scaling", "", true, ApplyScaling},
     {"--screenshot-dir", "", true, ApplyScreenshotDir},
+    {"--write-issue", "", true, ApplyWriteIssue},
 }};
+
+int WriteBuiltInIssue(const std::string& folder) {
+    if (const std::string problem = WriteIssueFolder(folder, BuiltInIssueFiles); !problem.empty()) {
+        std::fprintf(stderr, "newsmag: %s\n", problem.c_str());
+        return kIssueFolderExitCode;
+    }
+    return PrintOrFail("newsmag", "newsmag: the built-in issue is in " + folder + "\n");
+}
 
 const Option* FindOption(std::string_view name) {
     for (const Option& option : kOptions) {
@@ -105,7 +122,10 @@ CommandLine ParseCommandLine(std::span<const std::string_view> args) {
     // --help and --version win over everything after them, as in GNU tools;
     // a mistake before them still counts.
     bool optionsEnded = false;
-    for (std::size_t i = 0; i < args.size() && line.action == CommandLine::Action::kRun; ++i) {
+    const auto parsing = [&line] {
+        return line.action == CommandLine::Action::kRun || line.action == CommandLine::Action::kWriteIssue;
+    };
+    for (std::size_t i = 0; i < args.size() && parsing(); ++i) {
         const std::string_view arg = args[i];
         if (arg == "--" && !optionsEnded) {
             optionsEnded = true;
@@ -152,6 +172,9 @@ std::string HelpText() {
         "                              integer       whole multiples only, with borders\n"
         "  --screenshot-dir DIR      save screenshots in DIR (default: XDG_PICTURES_DIR,\n"
         "                            else ~/Pictures, else the working folder)\n"
+        "  --write-issue DIR         write the built-in issue's editable files (pages,\n"
+        "                            picture, palette, fonts) into DIR, created when\n"
+        "                            missing, and leave; no file is ever replaced\n"
         "  -h, --help                show this help and leave\n"
         "  --version                 show the version and leave\n"
         "\n"
@@ -186,6 +209,8 @@ int HandleCommandLine(int argc, const char* const* argv, DesktopOptions& options
         }
         options = line.options;
         return -1;
+    case CommandLine::Action::kWriteIssue:
+        return WriteBuiltInIssue(line.issueFolder);
     case CommandLine::Action::kHelp:
         return PrintOrFail("newsmag", HelpText());
     case CommandLine::Action::kVersion:

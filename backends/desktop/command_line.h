@@ -2,6 +2,7 @@
 //
 //   newsmag [--fullscreen] [--window WIDTHxHEIGHT]
 //           [--scaling sharp-linear|nearest|integer] [--screenshot-dir DIR]
+//   newsmag --write-issue DIR
 //   newsmag --help | -h | --version
 //
 // An option's value may follow as the next argument or after '='. The
@@ -30,9 +31,11 @@ struct DesktopOptions {
 };
 
 struct CommandLine {
-    enum class Action { kRun, kHelp, kVersion, kError };
+    enum class Action { kRun, kWriteIssue, kHelp, kVersion, kError };
     Action action = Action::kRun;
     DesktopOptions options;
+    // For kWriteIssue: the folder to write the built-in issue into.
+    std::string issueFolder;
     // For kError: one line saying what is wrong, naming the argument.
     std::string error;
 };
@@ -45,7 +48,7 @@ std::string HelpText();
 // What --version prints: the name and the version, one line.
 std::string VersionText();
 
-// Parses argv and answers --help, --version and mistakes (a screenshot
+// Parses argv and answers --help, --version, --write-issue and mistakes (a screenshot
 // folder that does not exist among them) itself. Returns
 // -1 with `options` filled in when the program should run, otherwise the
 // exit code to leave with.

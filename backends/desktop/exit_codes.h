@@ -16,6 +16,10 @@ inline constexpr int kNoWindowExitCode = 3;
 // the window is destroyed from outside. One line on standard error says so.
 inline constexpr int kLostDisplayExitCode = 4;
 
+// An issue folder that cannot be written (a file of it exists already) or
+// read: one line naming the file on standard error.
+inline constexpr int kIssueFolderExitCode = 5;
+
 struct ExitCodeMeaning {
     int code;
     std::string_view meaning;
@@ -26,6 +30,7 @@ inline constexpr ExitCodeMeaning kExitCodes[] = {
     {kUsageExitCode, "a mistake on the command line"},
     {kNoWindowExitCode, "no window could be opened"},
     {kLostDisplayExitCode, "the display was lost while it ran"},
+    {kIssueFolderExitCode, "an issue folder could not be written or read"},
     {kHeapOverflowExitCode, "out of memory for a font"},
     {kBreakExitCode, "ended by Ctrl+Break (or Ctrl+C in the terminal)"},
 };

@@ -1,0 +1,15 @@
+// The built-in issue's editable files (the catalogue, the page files, the
+// title picture, the palette and the font sheets), embedded at build time
+// from app/pages/ and assets/, under their paths in an issue folder.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string_view>
+
+struct IssueFile {
+    std::string_view path;  // relative to the issue folder, such as "pages/catalogue.txt"
+    std::span<const unsigned char> bytes;
+};
+
+extern const std::span<const IssueFile> BuiltInIssueFiles;

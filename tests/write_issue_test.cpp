@@ -1,0 +1,113 @@
+// Writing the built-in issue out as an issue folder: every editable file,
+// byte for byte as in the source tree, and never over a file that exists.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "backends/desktop/command_line.h"
+#include "issue/write_issue.h"
+#include "tests/test_support.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Where the source tree keeps the file that the issue folder holds at path.
+std::string SourceOf(const std::string& path) {
+    if (path.starts_with("pages/")) return SourcePath("app/" + path);
+    return SourcePath(path);
+}
+
+TEST(WriteIssue, WritesEveryEditableFileOfTheSourceTree) {
+    const ScratchFolder scratch;
+    const std::string folder = scratch / "next";
+    ASSERT_EQ(WriteIssueFolder(folder, BuiltInIssueFiles), "");
+
+    std::set<std::string> written;
+    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+        if (entry.is_regular_file()) written.insert(fs::relative(entry.path(), folder).string());
+    }
+    std::set<std::string> expected = {"assets/title_picture.png", "assets/menu_palette.txt",
+                                      "assets/fonts/large_font.txt", "assets/fonts/large_font.png",
+                                      "assets/fonts/menu_font.txt", "assets/fonts/menu_font.png"};
+    for (const auto& entry : fs::directory_iterator(SourcePath("app/pages"))) {
+        if (entry.path().extension() == ".txt" && entry.path().filename() != "CMakeLists.txt") {
+            expected.insert("pages/" + entry.path().filename().string());
+        }
+    }
+    EXPECT_EQ(written, expected);
+    for (const std::string& path : written) {
+        EXPECT_EQ(FileText(fs::path(folder) / path), FileText(SourceOf(path))) << path;
+    }
+}
+
+const unsigned char kText[] = {'h', 'i', '\n'};
+const IssueFile kTwoFiles[] = {{"pages/a.txt", kText}, {"assets/fonts/b.png", kText}};
+
+struct Refusal {
+    const char* name;
+    const char* folder;                     // in the scratch folder
+    void (*prepare)(const fs::path& root);  // the scratch folder
+    const char* message;                    // after the scratch folder's path
+};
+
+const Refusal kRefusals[] = {
+    {"a file of the issue exists", "issue",
+     [](const fs::path& root) {
+         fs::create_directories(root / "issue/assets/fonts");
+         std::ofstream(root / "issue/assets/fonts/b.png") << "mine";
+     },
+     "/issue/assets/fonts/b.png: exists; the issue is written only where none of its files are"},
+    {"the folder is a file", "issue", [](const fs::path& root) { std::ofstream(root / "issue") << "mine"; },
+     "/issue: exists and is not a folder"},
+    {"a subfolder is a link", "issue",
+     [](const fs::path& root) {
+         fs::create_directories(root / "elsewhere");
+         fs::create_directory(root / "issue");
+         fs::create_directory_symlink("../elsewhere", root / "issue/pages");
+     },
+     "/issue/pages: exists and is not a folder"},
+    {"the parent is missing", "x/issue", [](const fs::path&) {},
+     "/x/issue: cannot create the folder: No such file or directory"},
+};
+
+// Everything in the folder, to see that a refusal changed nothing.
+std::vector<std::string> Contents(const fs::path& root) {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::recursive_directory_iterator(root)) {
+        names.push_back(entry.path().string() + (entry.is_regular_file() ? " " + FileText(entry) : ""));
+    }
+    return names;
+}
+
+TEST(WriteIssue, RefusesAndWritesNothing) {
+    for (const Refusal& refusal : kRefusals) {
+        SCOPED_TRACE(refusal.name);
+        const ScratchFolder scratch;
+        refusal.prepare(scratch.Path());
+        const std::vector<std::string> was = Contents(scratch.Path());
+        EXPECT_EQ(WriteIssueFolder(scratch / refusal.folder, kTwoFiles), scratch.Path().string() + refusal.message);
+        EXPECT_EQ(Contents(scratch.Path()), was);
+    }
+}
+
+TEST(WriteIssue, TheCommandLineWritesOnceThenRefusesWithItsExitCode) {
+    const ScratchFolder scratch;
+    const std::string folder = scratch / "next";
+    const char* const argv[] = {"newsmag", "--write-issue", folder.c_str()};
+    DesktopOptions options;
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(HandleCommandLine(3, argv, options), 0);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "newsmag: the built-in issue is in " + folder + "\n");
+
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(HandleCommandLine(3, argv, options), kIssueFolderExitCode);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "newsmag: " + folder + "/pages/bbs.txt: exists; the issue is written only where none of its files are\n");
+}
+
+}  // namespace
