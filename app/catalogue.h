@@ -30,8 +30,9 @@ struct Menu {
 };
 
 // The menu the program opens after the title; every other menu and every
-// sequence is reached through its items.
-extern const Menu TheMainMenu;
+// sequence is reached through its items. The built-in issue's, unless an
+// issue read at run time replaced them (app/issue_content.h).
+extern Menu TheMainMenu;
 
 // Every page sequence, in the order the catalogue names them.
-extern const std::span<const PageSequence> PageSequences;
+extern std::span<const PageSequence> PageSequences;

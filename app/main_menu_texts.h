@@ -4,5 +4,6 @@
 
 #include <string_view>
 
-extern const std::string_view IssueDate;   // row 20, columns 1-14
-extern const std::string_view CreditLine;  // row 20, columns 21-40
+// The built-in issue's, unless an issue read at run time replaced them.
+extern std::string_view IssueDate;   // row 20, columns 1-14
+extern std::string_view CreditLine;  // row 20, columns 21-40

@@ -302,7 +302,7 @@ TEST(AssetConverter, ValidInputsGiveTheResourceSource) {
     EXPECT_EQ(errors.str(), "");
     const std::string source = ReadWholeFile(inputs.dir / "out.cpp");
     for (const char* name : {"TitlePicture", "TitlePalette", "MenuPalette", "LargeFont", "MenuFont"}) {
-        EXPECT_NE(source.find("const std::span<const std::uint8_t> " + std::string(name)),
+        EXPECT_NE(source.find("\nstd::span<const std::uint8_t> " + std::string(name)),
                   std::string::npos)
             << name;
     }

@@ -28,7 +28,7 @@ std::string GenerateResourceSource(const std::vector<NamedResource>& resources) 
     }
     out += "}  // namespace\n\n";
     for (const NamedResource& resource : resources) {
-        out += "const std::span<const std::uint8_t> " + resource.name + "(k" +
+        out += "std::span<const std::uint8_t> " + resource.name + "(k" +
                resource.name + "Bytes);\n";
     }
     return out;

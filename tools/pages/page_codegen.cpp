@@ -113,11 +113,11 @@ std::string GenerateCode(const SourceCatalogue& catalogue,
     }
     out += "}  // namespace\n\n";
     for (const SourceMenu& menu : catalogue.menus) {
-        if (menu.name == kMainMenuName) AppendMenu(out, menu, order, "const Menu TheMainMenu");
+        if (menu.name == kMainMenuName) AppendMenu(out, menu, order, "Menu TheMainMenu");
     }
-    out += "const std::span<const PageSequence> PageSequences = kPageSequences;\n\n";
+    out += "std::span<const PageSequence> PageSequences = kPageSequences;\n\n";
     for (const MainMenuSlot& slot : kMainMenuSlots) {
-        out += "const std::string_view " + std::string(slot.variable) + " = " +
+        out += "std::string_view " + std::string(slot.variable) + " = " +
                Literal((mainMenu.*slot.text).text) + ";\n";
     }
     return out;
