@@ -6,6 +6,7 @@
 
 #include "dos/console.h"
 #include "dos/runtime.h"
+#include "issue/exit_code.h"
 
 // A mistake on the command line: one line naming it and a pointer to
 // --help on standard error.
@@ -15,10 +16,6 @@ inline constexpr int kNoWindowExitCode = 3;
 // The display is lost while the program runs: the X server goes away, or
 // the window is destroyed from outside. One line on standard error says so.
 inline constexpr int kLostDisplayExitCode = 4;
-
-// An issue folder that cannot be written (a file of it exists already) or
-// read: one line naming the file on standard error.
-inline constexpr int kIssueFolderExitCode = 5;
 
 struct ExitCodeMeaning {
     int code;

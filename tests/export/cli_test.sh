@@ -13,7 +13,7 @@ fail() { echo "FAIL: $*"; exit 1; }
 
 "$tool" > "$work/out" 2> "$work/err"; status=$?
 [ "$status" -eq 2 ] || fail "no arguments: exit status $status, not 2"
-grep -q "^usage: newsmag-export --out DIR" "$work/err" || fail "no usage line: $(cat "$work/err")"
+grep -q "^usage: newsmag-export \[--issue FOLDER\] --out DIR" "$work/err" || fail "no usage line: $(cat "$work/err")"
 [ ! -s "$work/out" ] || fail "usage on standard output"
 
 "$tool" --out "$work/site" 2> "$work/err" || fail "export failed: $(cat "$work/err")"

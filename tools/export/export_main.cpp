@@ -1,18 +1,23 @@
-// newsmag-export --out DIR
-// newsmag-export --tour-script
-// newsmag-export --web-map FILE
+// newsmag-export [--issue FOLDER] --out DIR
+// newsmag-export [--issue FOLDER] --tour-script
+// newsmag-export [--issue FOLDER] --web-map FILE
 //
 // Writes the reader's archive of the magazine into DIR: a static site with
 // a page per menu and screen, each with the picture the program shows
 // there (taken by running it headless), its text and its buttons as links;
 // the text of all screens and a contact sheet. With --tour-script it prints
 // the replay script of the run instead; with --web-map it writes the map of
-// menus and screens that the web edition's page reads. Exit status: 0
-// done, 1 the export failed (its files removed), 2 a usage error; stopped
-// by a signal, it says so and ends by that signal.
+// menus and screens that the web edition's page reads. With --issue, of
+// the issue in FOLDER instead of the built-in one. Exit status: 0 done, 1
+// the export failed (its files removed), 2 a usage error, 5 the issue
+// folder has a problem; stopped by a signal, it says so and ends by that
+// signal.
 #include <iostream>
+#include <memory>
 #include <string>
+#include <vector>
 
+#include "issue/exit_code.h"
 #include "lib/cli/help_version.h"
 #include "lib/cli/stop_signals.h"
 #include "lib/files/output_file.h"
@@ -21,6 +26,7 @@
 #include "tools/export/site.h"
 #include "tools/export/tour.h"
 #include "tools/export/web_map.h"
+#include "tools/issue/read_issue_folder.h"
 
 namespace {
 
@@ -29,14 +35,14 @@ constexpr int kExportFailed = 1;
 constexpr int kUsageError = 2;
 
 constexpr const char* kUsage =
-    "usage: newsmag-export --out DIR\n"
-    "       newsmag-export --tour-script\n"
-    "       newsmag-export --web-map FILE\n";
+    "usage: newsmag-export [--issue FOLDER] --out DIR\n"
+    "       newsmag-export [--issue FOLDER] --tour-script\n"
+    "       newsmag-export [--issue FOLDER] --web-map FILE\n";
 
 constexpr const char* kHelp =
-    "Usage: newsmag-export --out DIR\n"
-    "       newsmag-export --tour-script\n"
-    "       newsmag-export --web-map FILE\n"
+    "Usage: newsmag-export [--issue FOLDER] --out DIR\n"
+    "       newsmag-export [--issue FOLDER] --tour-script\n"
+    "       newsmag-export [--issue FOLDER] --web-map FILE\n"
     "Writes the QUARNEL TEAM NEWS MAGAZINE as a static site: a page for each\n"
     "menu and screen with its picture, its text and its buttons as links,\n"
     "transcript.txt and contact-sheet.png.\n"
@@ -44,12 +50,15 @@ constexpr const char* kHelp =
     "  --out DIR          write the site into DIR, all files or none\n"
     "  --tour-script      print the replay script of the run that takes the pictures\n"
     "  --web-map FILE     write the map of screens that the web edition's page reads\n"
+    "  --issue FOLDER     of the issue in FOLDER (see newsmag --write-issue), checked\n"
+    "                     as the build checks it, instead of the built-in issue\n"
     "  --help             show this help and leave\n"
     "  --version          show the version and leave\n"
     "\n"
     "Exit status: 0 done, 1 the export failed (and wrote nothing), 2 a usage\n"
-    "error; stopped by SIGINT, SIGTERM or SIGHUP, it removes its partial files\n"
-    "and ends by that signal.\n";
+    "error, 5 the issue folder has a problem (each as FILE:LINE: what is wrong);\n"
+    "stopped by SIGINT, SIGTERM or SIGHUP, it removes its partial files and ends\n"
+    "by that signal.\n";
 
 void WriteWebMap(const std::string& target) {
     const MagazineMap& map = TheMagazineMap();
@@ -62,6 +71,17 @@ void WriteWebMap(const std::string& target) {
 
 int main(int argc, char** argv) {
     if (const auto status = AnswerHelpOrVersion(argc, argv, kProgram, kHelp)) return *status;
+    // The issue is read before anything runs; it stays in use to the end.
+    std::unique_ptr<LoadedIssue> issue;
+    if (argc >= 3 && std::string(argv[1]) == "--issue") {
+        std::vector<std::string> problems;
+        issue = ReadIssueFolder(argv[2], problems);
+        for (const std::string& problem : problems) std::cerr << problem << '\n';
+        if (!issue) return kIssueFolderExitCode;
+        UseIssue(*issue);
+        argc -= 2;
+        argv += 2;
+    }
     const std::string first = argc > 1 ? argv[1] : "";
     if (argc == 2 && first == "--tour-script") {
         return PrintOrFail(kProgram, TourScript(TheMagazineMap()));

@@ -5,6 +5,7 @@
 #include "lib/cli/quoted_text.h"
 #include "tools/pages/catalogue_checker.h"
 #include "tools/pages/catalogue_parser.h"
+#include "tools/pages/issue_texts.h"
 #include "tools/pages/main_menu_checker.h"
 #include "tools/pages/page_checker.h"
 #include "tools/pages/page_codegen.h"
@@ -102,8 +103,11 @@ std::vector<PageProblem> CheckPageFile(const PageFile& file, const PageFile& cat
     return problems;
 }
 
-std::optional<std::string> CompilePages(const std::vector<PageFile>& files,
-                                        std::vector<PageProblem>& problems) {
+namespace {
+
+// The set when it passed every check; otherwise nothing, with every problem
+// added to problems.
+std::optional<PageSet> CheckedSet(const std::vector<PageFile>& files, std::vector<PageProblem>& problems) {
     std::vector<PageProblem> found;
     PageSet set;
     for (const PageFile& file : files) ReadFile(file, set, found);
@@ -117,5 +121,20 @@ std::optional<std::string> CompilePages(const std::vector<PageFile>& files,
         problems.insert(problems.end(), found.begin(), found.end());
         return std::nullopt;
     }
-    return GenerateCode(*catalogue, set.sequences, set.mainMenus.front());
+    return set;
+}
+
+}  // namespace
+
+std::optional<std::string> CompilePages(const std::vector<PageFile>& files,
+                                        std::vector<PageProblem>& problems) {
+    const std::optional<PageSet> set = CheckedSet(files, problems);
+    if (!set) return std::nullopt;
+    return GenerateCode(set->catalogues.front(), set->sequences, set->mainMenus.front());
+}
+
+std::optional<IssueTexts> ReadPages(const std::vector<PageFile>& files, std::vector<PageProblem>& problems) {
+    const std::optional<PageSet> set = CheckedSet(files, problems);
+    if (!set) return std::nullopt;
+    return IssueTextsOf(set->catalogues.front(), set->sequences, set->mainMenus.front());
 }

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/issue_content.h"
 #include "tools/pages/page_source.h"
 
 struct PageFile {
@@ -25,3 +26,7 @@ std::vector<PageProblem> CheckPageFile(const PageFile& file, const PageFile& cat
 // none.
 std::optional<std::string> CompilePages(const std::vector<PageFile>& files,
                                         std::vector<PageProblem>& problems);
+
+// The same checks; when the set passes them, its content in the form the
+// program holds an issue read at run time.
+std::optional<IssueTexts> ReadPages(const std::vector<PageFile>& files, std::vector<PageProblem>& problems);

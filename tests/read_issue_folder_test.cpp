@@ -1,0 +1,136 @@
+// Reading an issue folder at start-up: the built-in issue written out reads
+// back as itself, a changed copy shows its changes, and a faulty folder is
+// refused with the build's own messages.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "app/layout.h"
+#include "issue/write_issue.h"
+#include "tests/test_support.h"
+#include "text/grid_font.h"
+#include "tools/issue/read_issue_folder.h"
+#include "tools/pages/page_compiler.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// A scratch copy of the built-in issue, to change.
+class IssueFolder : public testing::Test {
+public:
+    IssueFolder() { EXPECT_EQ(WriteIssueFolder(folder_, BuiltInIssueFiles), ""); }
+    ~IssueFolder() override { UseBuiltInIssue(); }
+
+    std::string Path(const std::string& file) const { return folder_ + "/" + file; }
+
+    void Edit(const std::string& file, const std::string& from, const std::string& to) {
+        std::string text = FileText(folder_ + "/" + file);
+        const std::size_t at = text.find(from);
+        ASSERT_NE(at, std::string::npos) << file << ": " << from;
+        std::ofstream(folder_ + "/" + file, std::ios::binary) << text.replace(at, from.size(), to);
+    }
+
+protected:
+    const ScratchFolder scratch_;
+    const std::string folder_ = scratch_ / "issue";
+};
+
+const std::string kToAnItem = "snap title\nkey Enter\nsnap main\nclick 100 75\nsnap item\n";
+
+TEST_F(IssueFolder, TheBuiltInIssueWrittenOutReadsBackAsItself) {
+    const ReplayResult builtIn = RunMagazine(kToAnItem);
+    std::vector<std::string> problems;
+    const std::unique_ptr<LoadedIssue> issue = ReadIssueFolder(folder_, problems);
+    ASSERT_NE(issue, nullptr);
+    EXPECT_EQ(problems, std::vector<std::string>{});
+    UseIssue(*issue);
+    const ReplayResult read = RunMagazine(kToAnItem);
+    ASSERT_EQ(read.snapshots.size(), builtIn.snapshots.size());
+    for (std::size_t i = 0; i < read.snapshots.size(); ++i) {
+        EXPECT_EQ(read.snapshots[i].frameBuffer, builtIn.snapshots[i].frameBuffer) << read.snapshots[i].name;
+        EXPECT_EQ(read.snapshots[i].dac, builtIn.snapshots[i].dac) << read.snapshots[i].name;
+    }
+}
+
+TEST_F(IssueFolder, AChangedCopyShowsItsDateAndPalette) {
+    const Snapshot builtIn = SnapshotNamed(RunMagazine(kToAnItem), "main");
+    Edit("pages/main_menu.txt", "|12 AUGUST 1995", "|1 MARCH 1996");
+    Edit("assets/menu_palette.txt", "  0 11  1 11", "  0 12  1 11");
+    std::vector<std::string> problems;
+    const std::unique_ptr<LoadedIssue> issue = ReadIssueFolder(folder_, problems);
+    ASSERT_NE(issue, nullptr) << testing::PrintToString(problems);
+    UseIssue(*issue);
+    const Snapshot read = SnapshotNamed(RunMagazine(kToAnItem), "main");
+
+    for (std::size_t i = 0; i < 768; ++i) EXPECT_EQ(read.dac[i], i == 0 ? 12 : builtIn.dac[i]) << i;
+    TestMachine blank;
+    const GridSlot& slot = kIssueDateSlot;
+    DrawGridText(slot.row, slot.column, slot.colour, 0, "1 MARCH 1996");
+    for (int i = 0; i < 64000; ++i) {
+        const int x = i % 320, y = i / 320;
+        const bool inSlot = y >= (slot.row - 1) * kGridCellHeight && x < slot.length * kGridCellWidth;
+        ASSERT_EQ(read.frameBuffer[i], inSlot ? blank.Pixel(x, y) : builtIn.frameBuffer[i]) << x << "," << y;
+    }
+}
+
+struct Fault {
+    const char* name;
+    void (*make)(IssueFolder& test);  // through Edit or the file system
+    const char* file;                 // the first problem's place, in the folder
+};
+
+class FaultyFolder : public IssueFolder, public testing::WithParamInterface<Fault> {};
+
+const Fault kFaults[] = {
+    {"a row out of range", [](IssueFolder& t) { t.Edit("pages/members.txt", " 7  1   1 |Kestrel", "27  1   1 |Kestrel"); },
+     "pages/members.txt:9: "},
+    {"a page file missing", [](IssueFolder& t) { fs::remove(t.Path("pages/members.txt")); },
+     "pages: missing sequence MembersPages"},
+    {"a palette component out of range",
+     [](IssueFolder& t) { t.Edit("assets/menu_palette.txt", "  0 11  1 11", "  0 99  1 11"); },
+     "assets/menu_palette.txt:12: "},
+    {"a font sheet missing", [](IssueFolder& t) { fs::remove(t.Path("assets/fonts/menu_font.png")); },
+     "assets/fonts/menu_font.png: "},
+    {"no pages folder", [](IssueFolder& t) { fs::remove_all(t.Path("pages")); },
+     "pages: cannot list the folder: No such file or directory"},
+};
+
+void PrintTo(const Fault& fault, std::ostream* out) { *out << fault.name; }
+
+TEST_P(FaultyFolder, IsRefusedNamingTheFileAndLine) {
+    GetParam().make(*this);
+    std::vector<std::string> problems;
+    EXPECT_EQ(ReadIssueFolder(folder_, problems), nullptr);
+    ASSERT_FALSE(problems.empty());
+    EXPECT_TRUE(problems.front().starts_with(Path(GetParam().file))) << problems.front();
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, FaultyFolder, testing::ValuesIn(kFaults));
+
+// The page files' problems are the page compiler's, word for word.
+TEST_F(IssueFolder, SaysWhatTheBuildSays) {
+    Edit("pages/members.txt", " 7  1   1 |Kestrel", " 7  1   1 |Kestrel ~ $");
+    Edit("pages/bbs.txt", "sequence", "sequense");
+    std::vector<PageFile> files;
+    for (const auto& entry : fs::directory_iterator(folder_ + "/pages")) {
+        files.push_back({entry.path().string(), FileText(entry.path())});
+    }
+    std::sort(files.begin(), files.end(), [](const PageFile& a, const PageFile& b) { return a.name < b.name; });
+    std::vector<PageProblem> build;
+    EXPECT_EQ(CompilePages(files, build), std::nullopt);
+    std::vector<std::string> expected;
+    for (const PageProblem& problem : build) {
+        expected.push_back(problem.file.empty() ? folder_ + "/pages: " + problem.message : FormatProblem(problem));
+    }
+    std::vector<std::string> problems;
+    EXPECT_EQ(ReadIssueFolder(folder_, problems), nullptr);
+    EXPECT_EQ(problems, expected);
+    EXPECT_GE(problems.size(), 2u);
+}
+
+}  // namespace
