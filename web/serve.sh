@@ -13,20 +13,24 @@ host=127.0.0.1
 port=8080
 
 usage() {
-  echo "web/serve.sh: $1" >&2
-  echo "usage: bash web/serve.sh [--host ADDRESS] [PORT]" >&2
+  echo "web/serve.sh: $1 (usage: bash web/serve.sh [--host ADDRESS] [PORT])" >&2
   exit 2
 }
+port_given=""
 while [ $# -gt 0 ]; do
   case $1 in
     --host) [ $# -ge 2 ] || usage "--host needs an address"; host=$2; shift 2 ;;
     --host=*) host=${1#--host=}; shift ;;
     -h|--help) echo "usage: bash web/serve.sh [--host ADDRESS] [PORT]"; exit 0 ;;
     -*) usage "unknown option '$1'" ;;
-    *) [[ $1 =~ ^[0-9]+$ ]] && [ "$1" -le 65535 ] || usage "'$1' is not a port number (0 to 65535)"
-       port=$1; shift ;;
+    *) [ -z "$port_given" ] || usage "one port only, not '$port_given' and '$1'"
+       # At most five digits before the shell compares: a longer number is no port either.
+       [[ $1 =~ ^[0-9]{1,5}$ ]] && [ $((10#$1)) -le 65535 ] || usage "'$1' is not a port number (0 to 65535)"
+       port=$((10#$1)); port_given=$1; shift ;;
   esac
 done
+# An empty address would listen on every address.
+[ -n "$host" ] || usage "--host needs an address"
 
 if [ ! -f "$site/index.html" ]; then
   echo "web/serve.sh: $site/index.html is missing; build it first with: bash web/build.sh" >&2
@@ -40,14 +44,32 @@ esac
 # Python's own server, but a busy port or a wrong address gives one line
 # instead of a traceback.
 exec python3 - "$site" "$host" "$port" <<'PY'
-import functools, http.server, socket, sys
+import functools, http.server, socket, sys, urllib.parse
 
 site, host, port = sys.argv[1], sys.argv[2], int(sys.argv[3])
 
 class Server(http.server.ThreadingHTTPServer):
     address_family = socket.AF_INET6 if ":" in host else socket.AF_INET
 
-handler = functools.partial(http.server.SimpleHTTPRequestHandler, directory=site)
+    # Whatever goes wrong with one request is one line in the log.
+    def handle_error(self, request, client_address):
+        error = sys.exc_info()[1]
+        print(f"web/serve.sh: request from {client_address[0]} failed: {error!r}", file=sys.stderr, flush=True)
+
+class Handler(http.server.SimpleHTTPRequestHandler):
+    # A path no file can have (a NUL byte, bytes that are no UTF-8) is a bad
+    # request, answered as such, not an exception.
+    def send_head(self):
+        try:
+            path = urllib.parse.unquote(self.path, errors="strict")
+        except UnicodeDecodeError:
+            path = "\0"
+        if "\0" in path:
+            self.send_error(400, "Bad request path")
+            return None
+        return super().send_head()
+
+handler = functools.partial(Handler, directory=site)
 try:
     server = Server((host, port), handler)
 except (OSError, OverflowError) as error:
