@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # The Debian package, as a reader gets it: builds it from BUILD (a build of
-# the desktop edition) with CPack, installs it with apt into this machine
-# (dependencies and all), runs the installed program, checks the desktop
-# entry, the AppStream metainfo, the icons and the man page, and removes
-# the package again. Needs root (or sudo) and desktop-file-utils, appstream.
+# the desktop edition) with CPack, checks it with Debian's own checkers
+# (lintian, mandoc, appstreamcli, desktop-file-validate: no error, no
+# warning, no note), installs it with apt into this machine (dependencies
+# and all), runs the installed program, checks the icons and the man page,
+# and removes the package again. Needs root (or sudo) and
+# desktop-file-utils, appstream, lintian, mandoc.
 #
 #   tests/package/package_test.sh BUILD
 set -euo pipefail
@@ -24,6 +26,12 @@ version=$(dpkg-deb -f "$deb" Version)
 echo "package_test: $(basename "$deb"), depends: $(dpkg-deb -f "$deb" Depends)"
 dpkg-deb -f "$deb" Depends | grep -q libsdl2 || fail "the package does not depend on SDL2"
 
+# Everything lintian says, pedantic notes and information included.
+said=$(lintian --pedantic --display-info --tag-display-limit 0 "$deb" 2> "$build/lintian.err") ||
+  fail "lintian failed: $said $(cat "$build/lintian.err")"
+[ -z "$said" ] || fail "lintian says: $said"
+echo "package_test: lintian --pedantic: nothing to say"
+
 trap '$sudo apt-get remove -y -qq newsmag > /dev/null 2>&1 || true' EXIT
 DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "$deb" > "$build/apt.log" 2>&1 ||
   fail "apt-get cannot install $deb: see $build/apt.log"
@@ -33,9 +41,13 @@ installed=$(command -v newsmag) || fail "newsmag is not on the PATH after instal
 answer=$(newsmag --version) || fail "newsmag --version failed"
 [ "$answer" = "newsmag $version" ] || fail "newsmag --version says '$answer', the package is $version"
 
-desktop-file-validate /usr/share/applications/$app_id.desktop || fail "the desktop entry is not valid"
-appstreamcli validate --no-net /usr/share/metainfo/$app_id.metainfo.xml > /dev/null ||
-  fail "the metainfo is not valid: $(appstreamcli validate --no-net /usr/share/metainfo/$app_id.metainfo.xml)"
+said=$(desktop-file-validate /usr/share/applications/$app_id.desktop 2>&1) && [ -z "$said" ] ||
+  fail "desktop-file-validate: $said"
+said=$(appstreamcli validate --pedantic --no-net /usr/share/metainfo/$app_id.metainfo.xml 2>&1) ||
+  fail "appstreamcli: $said"
+[ "$said" = "✔ Validation was successful." ] || fail "appstreamcli: $said"
+said=$(mandoc -T lint -W all /usr/share/man/man6/newsmag.6.gz 2>&1) && [ -z "$said" ] || fail "mandoc: $said"
+echo "package_test: desktop-file-validate, appstreamcli validate --pedantic, mandoc -T lint -W all: nothing to say"
 for size in 16 32 48 64 128 256; do
   icon=/usr/share/icons/hicolor/${size}x${size}/apps/$app_id.png
   [ "$(identify -format '%wx%h' "$icon" 2> /dev/null)" = "${size}x${size}" ] || fail "$icon is missing or not ${size}x${size}"
@@ -43,5 +55,5 @@ for size in 16 32 48 64 128 256; do
   [ "$(identify -format '%[fx:p{0,0}.a] %[fx:p{w/2,h/2}.a]' "$icon")" = "0 1" ] ||
     fail "$icon is not round on a transparent ground"
 done
-man -w newsmag > /dev/null 2>&1 || [ -f /usr/share/man/man6/newsmag.6 ] || fail "the man page is missing"
+[ -f /usr/share/man/man6/newsmag.6.gz ] || fail "the man page is missing"
 echo "package_test: newsmag $version installed, ran and removed"
