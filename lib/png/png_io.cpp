@@ -66,6 +66,12 @@ bool ReadHeader(png_structp png, png_infop info, MemorySource* source) {
         return false;
     }
     png_set_read_fn(png, source, ReadFromMemory);
+#ifdef FUZZING_BUILD_MODE_UNSAFE_FOR_PRODUCTION
+    // A fuzzer's changed bytes would all fail the checksums: let them through
+    // to the checks of size, palette and bit depth behind them.
+    png_set_crc_action(png, PNG_CRC_QUIET_USE, PNG_CRC_QUIET_USE);
+    png_set_option(png, PNG_IGNORE_ADLER32, PNG_OPTION_ON);
+#endif
     png_read_info(png, info);
     return true;
 }
