@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Installs what building the web edition needs on Debian 12: what the
 # native build needs (its host tools run during the web build) and
-# emscripten. With --test also what its page test needs: chromium (Node.js
-# with npm is expected on the machine).
+# emscripten. With --test also what its page test and checkers need:
+# chromium and a Java runtime for the HTML checker (Node.js with npm is
+# expected on the machine).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 packages=(emscripten)
-[ "${1:-}" = "--test" ] && packages+=(chromium)
+[ "${1:-}" = "--test" ] && packages+=(chromium default-jre-headless python3)
 bash "$root/tools/install-deps.sh" "${packages[@]}"
