@@ -121,7 +121,8 @@ TEST_F(ExportedSite, EveryPageLineIsInItsPageAndInTheTranscript) {
 }
 
 // Links and pictures stay inside the folder, so it reads from disk as it
-// does from a server, and nothing is fetched from outside.
+// does from a server, and nothing is fetched from outside (the empty icon,
+// "data:,", fetches nothing at all).
 TEST_F(ExportedSite, EveryReferenceIsAFileOfTheSite) {
     const std::regex reference(R"re((?:href|src)="([^"]*)")re");
     for (const auto& entry : fs::directory_iterator(dir_)) {
@@ -129,6 +130,7 @@ TEST_F(ExportedSite, EveryReferenceIsAFileOfTheSite) {
         const std::string html = ReadWhole(entry.path());
         EXPECT_EQ(html.find("://"), std::string::npos) << entry.path();
         for (std::sregex_iterator it(html.begin(), html.end(), reference), end; it != end; ++it) {
+            if ((*it)[1] == "data:,") continue;
             EXPECT_TRUE(fs::is_regular_file(dir_ / (*it)[1].str())) << entry.path() << ": " << (*it)[1];
         }
     }

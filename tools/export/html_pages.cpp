@@ -27,10 +27,20 @@ std::string Link(const std::string& href, const std::string& text, const char* r
     return "<a " + attributes + ">" + text + "</a>";
 }
 
-std::string Head(const std::string& title) {
+// The icon is empty: a browser then asks for no favicon.ico, which the
+// folder does not have.
+std::string Head(const std::string& title, const std::string& description) {
     return "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"
            "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n"
-           "<title>" + HtmlEscape(title) + "</title>\n<link rel=\"stylesheet\" href=\"style.css\">\n</head>\n<body>\n";
+           "<title>" + HtmlEscape(title) + "</title>\n"
+           "<meta name=\"description\" content=\"" + HtmlEscape(description) + "\">\n"
+           "<link rel=\"icon\" href=\"data:,\">\n<link rel=\"stylesheet\" href=\"style.css\">\n</head>\n<body>\n";
+}
+
+// A picture of the screen, 320 x 200, in a 4:3 frame (see the style sheet).
+std::string Screen(std::string_view name, const std::string& alt) {
+    return "<div class=\"frame\"><img class=\"screen\" src=\"" + PictureFile(name) +
+           "\" width=\"320\" height=\"200\" alt=\"" + HtmlEscape(alt) + "\"></div>\n";
 }
 
 const std::string kFoot = "</body>\n</html>\n";
@@ -168,11 +178,12 @@ std::string InkColour(const DacTable& dac, int colourCode) {
 }
 
 std::string IndexPage(const MagazineMap& map) {
-    std::string html = Head(kMagazine + ", " + std::string(map.issueDate));
+    std::string html = Head(kMagazine + ", " + std::string(map.issueDate),
+                            "The " + kMagazine + " of " + std::string(map.issueDate) +
+                                ": every menu and screen, its picture and its text, to read in any browser.");
     html += "<main>\n<h1>QUARNEL TEAM - NEWS MAGAZINE</h1>\n";
     html += "<p class=\"issue\">Issue of " + HtmlEscape(map.issueDate) + "</p>\n";
-    html += "<img class=\"screen\" src=\"" + PictureFile("title") +
-            "\" width=\"320\" height=\"200\" alt=\"The title picture of the " + kMagazine + ".\">\n";
+    html += Screen("title", "The title picture of the " + kMagazine + ".");
     html += "<nav class=\"contents\" aria-label=\"Contents\">\n<h2>Contents</h2>\n<ul>\n" + Tree(map, 0) + "</ul>\n</nav>\n";
     html += "<h2>For reading elsewhere</h2>\n<ul>\n<li>" + Link("transcript.txt", "The text of every screen") +
             " in magazine order</li>\n<li>" + Link("contact-sheet.png", "Every screen on one sheet") + "</li>\n</ul>\n";
@@ -181,10 +192,12 @@ std::string IndexPage(const MagazineMap& map) {
 
 std::string StopPage(const MagazineMap& map, const TourPictures& pictures, int index) {
     const Stop& stop = StopAt(map, index);
-    std::string html = Head(stop.place + " - " + kMagazine) + Trail(map, stop);
+    std::string html = Head(stop.place + " - " + kMagazine,
+                            stop.place + ", " + std::string(stop.title) + ": a screen of the " + kMagazine +
+                                ", its picture and its text.") +
+                       Trail(map, stop);
     html += "<main>\n<h1>" + HtmlEscape(stop.place) + "</h1>\n<div class=\"page\">\n";
-    html += "<img class=\"screen\" src=\"" + PictureFile(stop.name) + "\" width=\"320\" height=\"200\" alt=\"" +
-            HtmlEscape(AltText(stop)) + "\">\n";
+    html += Screen(stop.name, AltText(stop));
     html += "<section class=\"text\" aria-label=\"Text of the screen\">\n" +
             TextBlock(stop, pictures.stops[static_cast<std::size_t>(index)].dac) + "</section>\n</div>\n";
     html += Buttons(map, stop) + Previous(map, stop);
@@ -203,8 +216,10 @@ std::string StyleSheet(const MagazineMap& map, const TourPictures& pictures) {
         "a:hover, a:focus { color: #fff; }\n"
         "h1 { font-size: 1.5rem; }\n"
         "h2 { font-size: 1.2rem; }\n"
-        "/* The 320 x 200 picture at the 4:3 of the monitor it was made for, pixels kept sharp. */\n"
-        ".screen { display: block; width: 100%; max-width: 960px; height: auto; aspect-ratio: 4 / 3;\n"
+        "/* The 320 x 200 picture at the 4:3 of the monitor it was made for, pixels kept sharp:\n"
+        "   its pixels are 1.2 times as high as wide, so it is stretched, not its frame. */\n"
+        ".frame { max-width: 960px; aspect-ratio: 4 / 3; }\n"
+        ".screen { display: block; width: 100%; height: auto; transform: scaleY(1.2); transform-origin: top;\n"
         "          image-rendering: pixelated; }\n"
         ".text { background: " + background + "; padding: 0.5rem 1rem; margin-top: 1rem; overflow-x: auto; }\n"
         ".text pre { font-family: monospace; font-size: 1rem; margin: 0.5rem 0; }\n"
