@@ -98,7 +98,8 @@
   }
 
   // Each screen the program shows: the panel follows, and so does the
-  // address, unless a link brought the reader there.
+  // address, unless a link or Back brought the reader there. A run that was
+  // left shows nothing more, so every picture is the current run's.
   Module['onPicture'] = function(rgba) {
     var found = fingerprint(rgba);
     var stop = found === map.title.fingerprint ? TITLE : byFingerprint[found];
@@ -116,6 +117,7 @@
   // full speed.
   function goTo(stop) {
     wanted = stop;
+    shown = null;  // the run shown is left
     _newsmag_path_clear();
     if (stop !== TITLE) {
       _newsmag_path_leave_title();
@@ -124,9 +126,12 @@
     if (!readAgain.hidden) readAgain.click(); else _newsmag_path_go();
   }
 
+  // The screen to compare with is the one on its way, if a run is taking
+  // the way to one: Back and Forward in quick succession may return to the
+  // screen still shown.
   window.addEventListener('popstate', function() {
     var stop = stopAt(location.hash);
-    if (stop !== undefined && stop !== shown) goTo(stop);
+    if (stop !== undefined && stop !== (wanted !== null ? wanted : shown)) goTo(stop);
   });
 
   var initialized = Module['onRuntimeInitialized'];

@@ -118,8 +118,11 @@ void BrowserPlatform::WaitForEvents(milliseconds timeout) {
     newsmag_page_wait_for_input(static_cast<int>(std::max<milliseconds::rep>(timeout.count(), 0)));
 }
 
-// The browser draws the canvas once the program sleeps.
+// The browser draws the canvas once the program sleeps. A run that was left
+// shows nothing more: its pictures would tell the page a screen that the
+// reader asked to leave.
 void BrowserPlatform::ShowFrame() {
+    if (leaving_) return;
     vga_.DisplayPixels(rgba_.data(), 4, kScreenWidth * 4);
     newsmag_page_show(rgba_.data());
 }

@@ -1,7 +1,8 @@
 // The web edition for a reader without a mouse or without sight, and for
 // links: every screen's address brings the magazine there at once (the
 // canvas then equals the headless runner's snapshot of that screen), Back
-// goes to the screen before, a walk with Tab and Enter alone through the
+// goes to the screen before, links and Back in quick succession leave the
+// address on the screen shown, a walk with Tab and Enter alone through the
 // text panel reaches every screen and ends the program with exit code 0,
 // and axe-core finds no WCAG 2.1 AA violation on the page.
 //
@@ -70,6 +71,64 @@ async function back(page) {
         'the address follows the reader');
   await page.goBack();
   check(await showsStop(page, map.stops[third]), 'Back shows the screen before');
+}
+
+const stopAtPath = (wanted) => map.stops.find((stop) => stop.path.endsWith(wanted));
+const shownAndAddress = async (page) => ({
+  hash: await page.evaluate(() => location.hash), place: await panelPlace(page),
+  length: await page.evaluate(() => history.length),
+});
+
+// Once the screen wanted shows, nothing late may move the address away
+// from it: the canvas, the panel and the address agree, a moment later too.
+async function settlesOn(page, stop, what, length) {
+  check(await showsStop(page, stop), `${what}: shows ${stop.place}`);
+  await page.waitForTimeout(400);
+  const now = await shownAndAddress(page);
+  check(now.hash === `#/${stop.path}` && now.place === stop.place && (length === undefined || now.length === length),
+        `${what}: the address and the panel are ${stop.place}'s`,
+        `address ${now.hash}, panel ${now.place}, ${now.length} history entries${length ? ` (was ${length})` : ''}`);
+  check((await canvasRgb(page)).equals(readRgb(path.join(snapshotDir, `${fileName(stop)}.png`))),
+        `${what}: still shows ${stop.place}`);
+}
+
+// Quick navigation: the run left for a link must not set the address with
+// its pictures, however soon the next link or Back comes. In a tab of its
+// own, so its history is short of the browser's cap.
+async function quickNavigation(context) {
+  const page = await context.newPage();
+  const screens = [1, 2, 3, 4, 5].map((n) => stopAtPath(`bbs/${n}`));
+  // Two links in a row, 0 to 10 ms apart.
+  for (const [attempt, delay] of [0, 0, 2, 2, 5, 5, 10, 10].entries()) {
+    await page.goto(`${url}?quick=${attempt}#/${screens[0].path}`);
+    await showsStop(page, screens[0]);
+    await page.evaluate(([first, second, ms]) => {
+      location.hash = first;
+      setTimeout(() => { location.hash = second; }, ms);
+    }, [`#/${screens[1].path}`, `#/${screens[3].path}`, delay]);
+    await settlesOn(page, screens[3], `two links ${delay} ms apart`);
+  }
+  // Back three times, 5 to 10 ms apart, after walking five screens; then
+  // Back and Forward at once.
+  await page.goto(`${url}?back-quick#/${screens[0].path}`);
+  await showsStop(page, screens[0]);
+  for (const stop of screens.slice(1)) {
+    await page.evaluate((hash) => { location.hash = hash; }, `#/${stop.path}`);
+    await showsStop(page, stop);
+  }
+  const { length } = await shownAndAddress(page);
+  await page.evaluate(() => {
+    history.back();
+    setTimeout(() => history.back(), 5);
+    setTimeout(() => history.back(), 15);
+  });
+  await settlesOn(page, screens[1], 'Back three times in quick succession', length);
+  await page.evaluate(() => {
+    history.forward();
+    setTimeout(() => history.back(), 5);
+  });
+  await settlesOn(page, screens[1], 'Forward and Back in quick succession', length);
+  await page.close();
 }
 
 // The order in which a reader visits every screen: the link to the next
@@ -141,6 +200,7 @@ try {
   console.log('The reader: links to every screen, Back, the keyboard, the audit');
   await deepLinks(page);
   await back(page);
+  await quickNavigation(browser.context);
   await keyboardWalk(page);
   await audit(page);
 } finally {
