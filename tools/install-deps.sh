@@ -1,15 +1,22 @@
 #!/usr/bin/env bash
-# Installs what building and testing the magazine needs on Debian 12, and
-# the further Debian packages named as arguments.
+# Installs on Debian 12 what building and running the magazine needs; with
+# --test also what its tests and checkers need; then the further Debian
+# packages named as arguments.
+#
+#   bash tools/install-deps.sh [--test] [PACKAGE...]
 set -euo pipefail
-packages=(
-  build-essential cmake pkg-config
-  libgtest-dev libpng-dev zlib1g-dev libsdl2-dev
-  clang-14 libclang-rt-14-dev   # the font loader's fuzz target
-  xvfb xdotool x11-utils x11-xserver-utils imagemagick openbox   # the real-window test and the desktop benchmark
-  desktop-file-utils appstream   # the package test
-  "$@"
-)
+packages=(build-essential cmake pkg-config libpng-dev zlib1g-dev libsdl2-dev)
+if [ "${1:-}" = "--test" ]; then
+  shift
+  packages+=(
+    libgtest-dev python3   # the unit tests, and web/serve.sh's
+    clang-14 libclang-rt-14-dev   # the fuzz targets
+    xvfb xdotool x11-utils x11-xserver-utils imagemagick openbox   # the real-window test and the desktop benchmark
+    desktop-file-utils appstream lintian mandoc   # the package test and its checkers
+    gcovr   # the coverage report
+  )
+fi
+packages+=("$@")
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
