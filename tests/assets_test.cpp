@@ -187,6 +187,37 @@ TEST(PngFiles, PixelPastThePaletteIsRefusedAndNothingIsLeft) {
     EXPECT_FALSE(fs::exists(dir / "bad.png"));
 }
 
+// Both writers on what a user may name as the output: each is refused with
+// the file and the reason, and nothing is left beside it.
+TEST(PngFiles, AFileThatCannotBeWrittenIsRefusedWithTheReason) {
+    ScratchDirectory dir;
+    fs::create_directory(dir / "folder");
+    const struct {
+        std::string path;
+        std::string reason;
+    } cases[] = {
+        {dir / "missing/out.png", "cannot write the file: No such file or directory"},
+        {dir / "folder", "cannot write the file: it exists and is not a regular file"},
+        {"/dev/full", "cannot write the file: it exists and is not a regular file"},
+    };
+    const std::function<void(const std::string&)> writers[] = {
+        [](const std::string& path) { WriteIndexedPng(path, {1, 1, {0}, {{1, 2, 3}}}); },
+        [](const std::string& path) { WriteRgbPng(path, 1, 1, {1, 2, 3}); },
+    };
+    for (const auto& write : writers) {
+        for (const auto& c : cases) {
+            try {
+                write(c.path);
+                ADD_FAILURE() << c.path << " was written";
+            } catch (const PngError& error) {
+                EXPECT_EQ(std::string(error.what()), c.path + ": " + c.reason);
+            }
+            EXPECT_EQ(std::distance(fs::directory_iterator(dir / ""), fs::directory_iterator()), 1)
+                << "left beside " << c.path;
+        }
+    }
+}
+
 // ---------------------------------------------------------------------------
 // The converter on small inputs.
 
