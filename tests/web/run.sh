@@ -3,7 +3,8 @@
 # headless Chromium through the replay scripts in this folder, and compares
 # its canvas with the headless runner's snapshots of the same scripts; then
 # the reader's panel, the layout at every window size and quick clicks and
-# taps. Also prints the size of what a browser downloads.
+# taps; the page passes the Nu HTML checker and Lighthouse. Also prints the
+# size of what a browser downloads.
 #
 # Needs (installs none of them): emscripten, chromium, Node.js with npm,
 # python3, and what the native build needs. Installs the test's own npm
@@ -17,9 +18,9 @@ site=$web_build/site
 work=$web_build/page-test
 export NEWSMAG_HOST_BUILD=$host_build NEWSMAG_WEB_BUILD=$web_build
 
-for tool in emcmake chromium node npm python3; do
+for tool in emcmake chromium java node npm python3; do
   if ! command -v "$tool" > /dev/null; then
-    echo "tests/web/run.sh: $tool is missing (apt-get install -y emscripten chromium; Node.js with npm)" >&2
+    echo "tests/web/run.sh: $tool is missing (bash web/install-deps.sh --test; Node.js with npm)" >&2
     exit 1
   fi
 done
@@ -78,6 +79,11 @@ done
 verdict=within
 [ "$code" -le "$budget" ] && [ "$code_gz" -le "$budget_gz" ] || verdict=OVER
 printf '  %-13s %8d %8d  (%s the budget of %d and %d)\n' "wasm + js" "$code" "$code_gz" "$verdict" "$budget" "$budget_gz"
+
+echo "The page under the Nu HTML checker and Lighthouse:"
+java -jar "$here/node_modules/vnu-jar/build/dist/vnu.jar" --Werror --format gnu "$site/index.html" &&
+  echo "  no errors, no warnings"
+node "$here/lighthouse.mjs" "http://127.0.0.1:$port/"
 
 node "$here/page_test.mjs" "http://127.0.0.1:$port/" "$work/references" "$work/output" "${scripts[@]}"
 node "$here/scaling_test.mjs" "http://127.0.0.1:$port/" "$site"
