@@ -6,13 +6,8 @@
 #include <cstdint>
 #include <string_view>
 
-// The text grid: 40 columns by 20 rows of 8 x 10-pixel cells, counted from
-// 1; a grid glyph inks the top 8 x 8 pixels of its cell.
-inline constexpr int kGridColumns = 40;
-inline constexpr int kGridRows = 20;
-inline constexpr int kGridCellWidth = 8;
-inline constexpr int kGridCellHeight = 10;
-inline constexpr int kGridGlyphHeight = 8;
+// The text grid (kGridColumns by kGridRows cells) is the grid font's.
+#include "text/grid_font.h"
 
 // A hit rectangle in mouse coordinates (x 0..639, two units a pixel across;
 // y 0..199), as MouseInRect takes it: it holds x1 <= x <= x2 - 1 and

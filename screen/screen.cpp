@@ -6,6 +6,7 @@
 
 #include "assets/resources.h"
 #include "dos/platform.h"
+#include "screen/line_walk.h"
 
 Palette ThePalette{};
 std::array<std::uint8_t, kPictureBlockSize> PictureBuffer{};
@@ -56,9 +57,7 @@ void VertLine(int x, int y1, int y2, int colour) {
     for (int y = y1; y <= y2; ++y) PutPixel(x, y, colour);
 }
 
-// Bresenham with the error tested before it is changed in each pass, so a
-// minor-axis step comes one pixel later than in the textbook form and the
-// line may stop one pixel short along its minor axis.
+// A sloping line: line_walk.h.
 void DrawLine(int x1, int y1, int x2, int y2, int colour) {
     if (OffScreenWord(x1, kScreenWidth - 1) || OffScreenWord(x2, kScreenWidth - 1) ||
         OffScreenWord(y1, kScreenHeight - 1) || OffScreenWord(y2, kScreenHeight - 1)) {
@@ -76,39 +75,9 @@ void DrawLine(int x1, int y1, int x2, int y2, int colour) {
         HorizLine(x1, x2, y1, colour);
         return;
     }
-    if (y1 > y2) {
-        std::swap(x1, x2);
-        std::swap(y1, y2);
-    }
-    const int dy = y2 - y1;
-    const int sx = x2 > x1 ? 1 : -1;
-    const int adx = std::abs(x2 - x1);
     const auto ink = static_cast<std::uint8_t>(colour);
-    std::uint8_t* pixel = Video() + y1 * kScreenWidth + x1;
-
-    if (adx > dy) {
-        int error = adx / 2;
-        for (int pass = 0; pass <= adx; ++pass) {
-            *pixel = ink;
-            pixel += sx;
-            if (error < 0) {
-                pixel += kScreenWidth;
-                error += adx;
-            }
-            error -= dy;
-        }
-    } else {
-        int error = -((dy + 1) / 2);
-        for (int pass = 0; pass <= dy; ++pass) {
-            *pixel = ink;
-            if (error >= 0) {
-                pixel += sx;
-                error -= dy;
-            }
-            pixel += kScreenWidth;
-            error += adx;
-        }
-    }
+    std::uint8_t* const video = Video();
+    WalkSlopingLine(x1, y1, x2, y2, [video, ink](int x, int y) { video[y * kScreenWidth + x] = ink; });
 }
 
 void PutImage(int x, int y, const std::uint8_t* image) {

@@ -10,10 +10,6 @@ std::array<GlyphEntry, kLastGlyphCode - kFirstGlyphCode + 1> GlyphTable{};
 
 namespace {
 
-constexpr std::uint8_t kSpaceCode = ' ';
-constexpr std::uint8_t kSpaceTemplateCode = 'A';
-constexpr std::size_t kRecordHeaderSize = 3;
-
 bool IsGlyphCode(int code) { return code >= kFirstGlyphCode && code <= kLastGlyphCode; }
 
 GlyphEntry& EntryOf(std::uint8_t code) { return GlyphTable[code - kFirstGlyphCode]; }
@@ -52,19 +48,7 @@ void FillEntry(std::uint8_t code, std::uint8_t width, std::uint8_t height,
 void BitmapFontStartup() { GlyphTable.fill(GlyphEntry{}); }
 
 void LoadFontFrom(std::span<const std::uint8_t> resource) {
-    std::size_t position = kFontHeaderSize;
-    while (position + kRecordHeaderSize <= resource.size()) {
-        const std::uint8_t code = resource[position];
-        const std::uint8_t width = resource[position + 1];
-        const std::uint8_t height = resource[position + 2];
-        const std::size_t pixelCount = static_cast<std::size_t>(width) * height;
-        const std::size_t pixelStart = position + kRecordHeaderSize;
-        if (pixelCount > resource.size() - pixelStart) break;
-        if (IsGlyphCode(code) && pixelCount > 0) {
-            FillEntry(code, width, height, resource.data() + pixelStart);
-        }
-        position = pixelStart + pixelCount;
-    }
+    ForEachGlyphRecord(resource, FillEntry);
 
     // Neither shipped font draws a space: it is a blank cell the size of "A".
     if (!EntryOf(kSpaceCode).loaded) {

@@ -26,12 +26,37 @@ inline constexpr int kMenuFontId = 2;
 
 // Bytes before the first glyph record of a font resource.
 inline constexpr std::size_t kFontHeaderSize = 20;
+// A record: code, width, height, then width x height pixel bytes.
+inline constexpr std::size_t kGlyphRecordHeaderSize = 3;
+
+// A font without a space gets a blank one the size of its "A".
+inline constexpr std::uint8_t kSpaceCode = ' ';
+inline constexpr std::uint8_t kSpaceTemplateCode = 'A';
+
+// Calls visit(code, width, height, pixels) for each glyph record of a font
+// resource in order. Records that cannot be glyphs (a code outside 32..93,
+// a zero width or height) are skipped, and the walk stops at a record that
+// runs past the end of the resource.
+template <typename Visit>
+void ForEachGlyphRecord(std::span<const std::uint8_t> resource, Visit visit) {
+    std::size_t position = kFontHeaderSize;
+    while (position + kGlyphRecordHeaderSize <= resource.size()) {
+        const std::uint8_t code = resource[position];
+        const std::uint8_t width = resource[position + 1];
+        const std::uint8_t height = resource[position + 2];
+        const std::size_t pixelCount = static_cast<std::size_t>(width) * height;
+        const std::size_t pixelStart = position + kGlyphRecordHeaderSize;
+        if (pixelCount > resource.size() - pixelStart) break;
+        if (code >= kFirstGlyphCode && code <= kLastGlyphCode && pixelCount > 0) {
+            visit(code, width, height, resource.data() + pixelStart);
+        }
+        position = pixelStart + pixelCount;
+    }
+}
 
 // which: kLargeFontId or kMenuFontId; any other value loads nothing.
 void LoadFont(int which);
-// Loads the glyph records of any font resource. Records that cannot be
-// glyphs (a code outside 32..93, a zero width or height) are skipped, and
-// loading stops at a record that runs past the end of the resource. An
+// Loads the glyph records of any font resource (ForEachGlyphRecord). An
 // entry that is still loaded is released before it is replaced.
 void LoadFontFrom(std::span<const std::uint8_t> resource);
 void FreeFont();

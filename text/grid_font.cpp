@@ -9,7 +9,7 @@ namespace {
 
 struct GridGlyph {
     std::uint8_t code;
-    std::array<std::uint8_t, 8> rows;  // top row first; bit 7 is the left pixel
+    GridGlyphRows rows;
 };
 
 // The grid font's fixed definition: every code that has a glyph. "0" and
@@ -99,15 +99,6 @@ constexpr std::array<GridGlyph, 82> kGridFont{{
     {152, {118, 0, 118, 51, 27, 14, 76, 56}},
 }};
 
-constexpr int kCellWidth = 8;
-constexpr int kCellHeight = 10;
-
-const GridGlyph* FindGridGlyph(std::uint8_t code) {
-    const auto found = std::find_if(kGridFont.begin(), kGridFont.end(),
-                                    [code](const GridGlyph& glyph) { return glyph.code == code; });
-    return found == kGridFont.end() ? nullptr : &*found;
-}
-
 void PutGridPixel(int x, int y, int colour) { PutPixel(x, y, colour & 0xFF); }
 
 // Each bit becomes v = bit x k (16-bit), and the ink is v x k again: so a
@@ -133,9 +124,9 @@ void DrawGridRow(int x, int y, std::uint8_t bits, std::int16_t colour, int style
 }
 
 void DrawGridChar(int x, int y, std::uint8_t ch, std::int16_t colour, int style) {
-    const GridGlyph* glyph = FindGridGlyph(ch);
+    const GridGlyphRows* glyph = GridGlyphOf(ch);
     if (glyph == nullptr) return;
-    for (int row = 0; row < 8; ++row) DrawGridRow(x, y + row, glyph->rows[row], colour, style);
+    for (int row = 0; row < kGridGlyphHeight; ++row) DrawGridRow(x, y + row, (*glyph)[row], colour, style);
 }
 
 }  // namespace
@@ -143,9 +134,15 @@ void DrawGridChar(int x, int y, std::uint8_t ch, std::int16_t colour, int style)
 void DrawGridText(int row, int column, int colour, int style, std::string_view text) {
     // The colour code is a 16-bit value; wider arguments keep their low bits.
     const auto code = static_cast<std::int16_t>(colour);
-    const int y = (row - 1) * kCellHeight;
+    const int y = (row - 1) * kGridCellHeight;
     for (std::size_t i = 0; i < text.size(); ++i) {
-        const int x = (column + static_cast<int>(i) - 1) * kCellWidth;
+        const int x = (column + static_cast<int>(i) - 1) * kGridCellWidth;
         DrawGridChar(x, y, static_cast<std::uint8_t>(text[i]), code, style);
     }
+}
+
+const GridGlyphRows* GridGlyphOf(std::uint8_t code) {
+    const auto found = std::find_if(kGridFont.begin(), kGridFont.end(),
+                                    [code](const GridGlyph& glyph) { return glyph.code == code; });
+    return found == kGridFont.end() ? nullptr : &found->rows;
 }

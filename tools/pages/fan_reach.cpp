@@ -4,6 +4,7 @@
 
 #include "app/layout.h"
 #include "dos/platform.h"
+#include "screen/line_walk.h"
 
 namespace {
 
@@ -11,30 +12,15 @@ namespace {
 constexpr int kFanHeight = kFanLastLine + 1;
 using FanMask = std::array<bool, kScreenWidth * kFanHeight>;
 
-// Every fan line runs further across than down, so DrawLine walks it one
-// column at a time, stepping down when its error has gone below zero: the
-// error is tested before it is changed in each pass.
-static_assert(kFanRightX - kFanApexX > kFanLastLine, "the fan's lines are walked across");
-
-void WalkFanLine(FanMask& mask, int k) {
-    const int dx = kFanRightX - kFanApexX;
-    const int dy = k - FanLineTopY(k);
-    int y = FanLineTopY(k);
-    int error = dx / 2;
-    for (int x = kFanApexX; x <= kFanRightX; ++x) {
-        mask[static_cast<std::size_t>(y * kScreenWidth + x)] = true;
-        if (error < 0) {
-            ++y;
-            error += dx;
-        }
-        error -= dy;
-    }
-}
-
+// The pixels of the fan's lines as the header draws them (DrawFan).
 const FanMask& Fan() {
     static const FanMask mask = [] {
         FanMask fan{};
-        for (int k = kFanFirstLine; k <= kFanLastLine; ++k) WalkFanLine(fan, k);
+        for (int k = kFanFirstLine; k <= kFanLastLine; ++k) {
+            WalkSlopingLine(kFanApexX, FanLineTopY(k), kFanRightX, k, [&fan](int x, int y) {
+                fan[static_cast<std::size_t>(y * kScreenWidth + x)] = true;
+            });
+        }
         return fan;
     }();
     return mask;

@@ -5,6 +5,7 @@
 
 #include "app/layout.h"
 #include "assets/resources.h"
+#include "text/grid_font.h"
 
 namespace {
 
@@ -17,14 +18,16 @@ std::size_t EntryOf(char c) { return static_cast<std::size_t>(c - kFirstGlyphCod
 }  // namespace
 
 bool GridFontDraws(char c) {
-    constexpr std::string_view kPunctuation = " !#&'()*+,-./:=?@\\_";
-    return IsUpper(c) || IsLower(c) || IsDigit(c) || kPunctuation.find(c) != std::string_view::npos;
+    // Page files are ASCII: the font's one code past it is not theirs.
+    const auto code = static_cast<unsigned char>(c);
+    return code < 128 && GridGlyphOf(code) != nullptr;
 }
 
 bool GridGlyphReadsCutAtTheEdge(char c) {
-    // Of the letters and digits only these keep their last pixel column empty.
-    constexpr std::string_view kNarrow = "ijlt";
-    return (IsUpper(c) || IsLower(c) || IsDigit(c)) && kNarrow.find(c) == std::string_view::npos;
+    const GridGlyphRows* glyph = GridGlyphOf(static_cast<unsigned char>(c));
+    // Bit 0 is a glyph's last pixel column.
+    return (IsUpper(c) || IsLower(c) || IsDigit(c)) && glyph != nullptr &&
+           std::any_of(glyph->begin(), glyph->end(), [](std::uint8_t bits) { return (bits & 1) != 0; });
 }
 
 std::string RightEdgeProblem(std::string_view text, long long firstColumn) {
@@ -58,20 +61,16 @@ std::string GridFontLacks(std::string_view text, long long firstColumn) {
 
 BitmapFontGlyphs GlyphsOf(std::string_view name, std::span<const std::uint8_t> resource) {
     BitmapFontGlyphs font{name, {}, {}, 0};
-    std::size_t at = kFontHeaderSize;
-    while (at + 3 <= resource.size()) {
-        const int code = resource[at], width = resource[at + 1], height = resource[at + 2];
-        at += 3 + static_cast<std::size_t>(width) * height;
-        if (at > resource.size()) break;
-        if (code < kFirstGlyphCode || code > kLastGlyphCode || width == 0 || height == 0) continue;
+    ForEachGlyphRecord(resource, [&font](std::uint8_t code, std::uint8_t width, std::uint8_t height,
+                                         const std::uint8_t*) {
         font.width[code - kFirstGlyphCode] = width;
         font.held[code - kFirstGlyphCode] = true;
-        font.height = std::max(font.height, height);
-    }
+        font.height = std::max<int>(font.height, height);
+    });
     // LoadFont makes a blank space as wide as "A" when the font has none.
-    if (!font.held[EntryOf(' ')]) {
-        font.width[EntryOf(' ')] = font.width[EntryOf('A')];
-        font.held[EntryOf(' ')] = font.held[EntryOf('A')];
+    if (!font.held[EntryOf(kSpaceCode)]) {
+        font.width[EntryOf(kSpaceCode)] = font.width[EntryOf(kSpaceTemplateCode)];
+        font.held[EntryOf(kSpaceCode)] = font.held[EntryOf(kSpaceTemplateCode)];
     }
     return font;
 }
