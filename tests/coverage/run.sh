@@ -9,24 +9,34 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 build=${1:-$root/build-coverage}
+mkdir -p "$build"
+build=$(cd "$build" && pwd)
 
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Debug -DNEWSMAG_COVERAGE=ON -DNEWSMAG_TESTS=ON > /dev/null
 cmake --build "$build" -j2
 find "$build" -name '*.gcda' -delete
+# A test that limits a tool's file size also limits the tool's coverage
+# data: gcc's complaint goes to this file, not into the tool's messages.
+export GCOV_ERROR_FILE=$build/gcov-errors.log
 if ! ctest --test-dir "$build" -j2 > "$build/ctest.log" 2>&1; then
   echo "coverage: some tests failed (see $build/ctest.log); the figures count what ran"
 fi
 
 # The program's and the tools' sources: not the tests, not generated code.
+# Branches that only an exception takes, or that the compiler made and no
+# input can take, are left out.
 gcovr --root "$root" --object-directory "$build" --exclude "$root/tests/" --exclude "$build/" \
+  --exclude-throw-branches --exclude-unreachable-branches \
   --json-summary "$build/coverage.json" > /dev/null
 python3 - "$build/coverage.json" <<'PY'
-import collections, json, os, sys
+import collections, json, os, re, sys
 
 files = json.load(open(sys.argv[1]))["files"]
 folders = collections.defaultdict(lambda: [0, 0, 0, 0])
 for entry in files:
-    counts = folders[os.path.dirname(entry["filename"]) or "."]
+    # The program's folders, also seen through the build's include root.
+    folder = re.sub(r"^.*/program_include/", "", os.path.dirname(entry["filename"]))
+    counts = folders[folder or "."]
     for i, key in enumerate(("line_covered", "line_total", "branch_covered", "branch_total")):
         counts[i] += entry[key]
 
