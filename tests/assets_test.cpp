@@ -153,15 +153,24 @@ TEST(PngFiles, LowBitDepthIsExpandedToOneBytePerPixel) {
     EXPECT_EQ(image.palette.size(), 16u);
 }
 
+// What an editor's program may save instead of a palette picture, and
+// files that are no PNG or end early.
 TEST(PngFiles, RefusalsNameTheFile) {
     ScratchDirectory dir;
     WriteRgbPng(dir / "rgb.png", 2, 1, {1, 2, 3, 4, 5, 6});
     WriteWholeFile(dir / "text.png", "not a picture\n");
+    const std::string whole = ReadWholeFile(SourcePath("tests/fixtures/assets/four_bit.png"));
+    WriteWholeFile(dir / "cut.png", whole.substr(0, whole.size() / 2));
+    const std::string fixtures = SourcePath("tests/fixtures/assets/");
     const struct {
         std::string path;
         std::string problem;
     } cases[] = {
         {dir / "rgb.png", ": not an indexed-colour PNG (it is RGB)"},
+        {fixtures + "grey.png", ": not an indexed-colour PNG (it is greyscale)"},
+        {fixtures + "rgba.png", ": not an indexed-colour PNG (it is RGBA)"},
+        {fixtures + "interlaced.png", ": interlaced PNGs are not supported"},
+        {dir / "cut.png", ": the file ends too early"},
         {dir / "missing.png", ": cannot open the file"},
         {dir / "text.png", ": "},
     };

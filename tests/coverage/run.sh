@@ -12,7 +12,10 @@ build=${1:-$root/build-coverage}
 mkdir -p "$build"
 build=$(cd "$build" && pwd)
 
+# Counts of an earlier run go before the build (the test discovery runs the
+# new test program) and after it.
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Debug -DNEWSMAG_COVERAGE=ON -DNEWSMAG_TESTS=ON > /dev/null
+find "$build" -name '*.gcda' -delete
 cmake --build "$build" -j2
 find "$build" -name '*.gcda' -delete
 # A test that limits a tool's file size also limits the tool's coverage

@@ -43,7 +43,7 @@ seed() {
         cp "$root"/tests/window/*.txt "$root"/tests/web/*.replay "$corpus/"
         ;;
     png_reader_fuzz)
-        cp "$root"/assets/title_picture.png "$root"/tests/fixtures/assets/four_bit.png "$corpus/"
+        cp "$root"/assets/title_picture.png "$root"/tests/fixtures/assets/*.png "$corpus/"
         cp "$root"/assets/fonts/*.png "$corpus/"
         ;;
     asset_text_fuzz)
