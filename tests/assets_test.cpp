@@ -13,13 +13,13 @@
 #include <sstream>
 
 #include "assets/resources.h"
+#include "issue/assets/asset_tool.h"
+#include "issue/assets/font_sheet.h"
+#include "issue/assets/palette_text.h"
+#include "issue/assets/title_picture.h"
 #include "lib/png/png_io.h"
 #include "pc/colour_depth.h"
 #include "tests/test_support.h"
-#include "tools/assets/asset_tool.h"
-#include "tools/assets/font_sheet.h"
-#include "tools/assets/palette_text.h"
-#include "tools/assets/title_picture.h"
 
 namespace fs = std::filesystem;
 

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "dos/runtime.h"
+#include "issue/assets/font_sheet.h"
 #include "tests/test_support.h"
 #include "text/bitmap_font.h"
-#include "tools/assets/font_sheet.h"
 
 namespace {
 

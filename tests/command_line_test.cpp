@@ -41,10 +41,11 @@ TEST_P(ParseCommandLineTest, GivesTheActionOptionsOrMessage) {
     EXPECT_EQ(line.options.windowHeight, c.options.windowHeight);
     EXPECT_EQ(line.options.scaling, c.options.scaling);
     EXPECT_EQ(line.options.screenshotDir, c.options.screenshotDir);
+    EXPECT_EQ(line.options.issueFolder, c.options.issueFolder);
 }
 
 DesktopOptions Options(bool fullscreen, int width, int height, ScalingMode scaling, std::string dir) {
-    return {fullscreen, width, height, scaling, std::move(dir)};
+    return {fullscreen, width, height, scaling, std::move(dir), ""};
 }
 
 const DesktopOptions kDefaults;
@@ -62,12 +63,14 @@ INSTANTIATE_TEST_SUITE_P(Cases, ParseCommandLineTest, testing::Values(
     ParseCase{{"--scaling=integer", "--fullscreen", "--screenshot-dir", "/tmp/shots"}, Action::kRun,
               Options(true, 0, 0, ScalingMode::kInteger, "/tmp/shots"), ""},
     ParseCase{{"--scaling=sharp-linear", "--"}, Action::kRun, kDefaults, ""},
+    ParseCase{{"--issue", "next"}, Action::kRun, DesktopOptions{false, 0, 0, kSharp, "", "next"}, ""},
     // --help and --version, whatever follows them.
     ParseCase{{"--help"}, Action::kHelp, kDefaults, ""},
     ParseCase{{"-h"}, Action::kHelp, kDefaults, ""},
     ParseCase{{"--fullscreen", "-h", "--bogus"}, Action::kHelp, kDefaults, ""},
     ParseCase{{"--fullscreen", "--help", "--bogus"}, Action::kHelp, kDefaults, ""},
     ParseCase{{"--version"}, Action::kVersion, kDefaults, ""},
+    ParseCase{{"--issue="}, Action::kError, kDefaults, "invalid argument '' for '--issue' (expected a folder)"},
     // --write-issue, unless --help or a mistake comes with it.
     ParseCase{{"--write-issue", "next"}, Action::kWriteIssue, kDefaults, ""},
     ParseCase{{"--write-issue=next", "--help"}, Action::kHelp, kDefaults, ""},

@@ -48,7 +48,7 @@ TEST(DesktopExitCodes, HelpEndsWithTheTable) {
                         "  2    a mistake on the command line\n"
                         "  3    no window could be opened\n"
                         "  4    the display was lost while it ran\n"
-                        "  5    an issue folder could not be written or read\n"
+                        "  5    an issue folder was faulty or could not be written\n"
                         "  203  out of memory for a font\n"
                         "  255  ended by Ctrl+Break (or Ctrl+C in the terminal)\n"),
               std::string::npos)

@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "tools/pages/glyph_sets.h"
-#include "tools/pages/page_codegen.h"
-#include "tools/pages/page_compiler.h"
-#include "tools/pages/page_parser.h"
+#include "issue/pages/glyph_sets.h"
+#include "issue/pages/page_codegen.h"
+#include "issue/pages/page_compiler.h"
+#include "issue/pages/page_parser.h"
 
 namespace {
 

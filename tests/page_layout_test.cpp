@@ -14,10 +14,10 @@
 
 #include "app/catalogue.h"
 #include "app/furniture.h"
+#include "issue/pages/fan_reach.h"
+#include "issue/pages/glyph_sets.h"
 #include "tests/test_support.h"
 #include "text/grid_font.h"
-#include "tools/pages/fan_reach.h"
-#include "tools/pages/glyph_sets.h"
 
 namespace {
 

@@ -10,11 +10,11 @@
 #include <vector>
 
 #include "app/layout.h"
+#include "issue/pages/page_compiler.h"
+#include "issue/read_issue_folder.h"
 #include "issue/write_issue.h"
 #include "tests/test_support.h"
 #include "text/grid_font.h"
-#include "tools/issue/read_issue_folder.h"
-#include "tools/pages/page_compiler.h"
 
 namespace {
 

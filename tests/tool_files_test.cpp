@@ -13,15 +13,15 @@
 #include <fstream>
 #include <sstream>
 
+#include "issue/assets/asset_error.h"
+#include "issue/assets/asset_tool.h"
+#include "issue/assets/font_sheet.h"
+#include "issue/assets/title_picture.h"
 #include "lib/cli/quoted_text.h"
 #include "lib/files/input_file.h"
 #include "lib/files/output_file.h"
 #include "lib/png/png_io.h"
 #include "tests/test_support.h"
-#include "tools/assets/asset_error.h"
-#include "tools/assets/asset_tool.h"
-#include "tools/assets/font_sheet.h"
-#include "tools/assets/title_picture.h"
 
 namespace {
 

@@ -67,6 +67,12 @@ std::string ApplyScreenshotDir(std::string_view value, CommandLine& line) {
     return {};
 }
 
+std::string ApplyIssue(std::string_view value, CommandLine& line) {
+    if (value.empty()) return Invalid(value, "--issue", "expected a folder");
+    line.options.issueFolder = value;
+    return {};
+}
+
 std::string ApplyWriteIssue(std::string_view value, CommandLine& line) {
     if (value.empty()) return Invalid(value, "--write-issue", "expected a folder");
     line.action = CommandLine::Action::kWriteIssue;
@@ -74,7 +80,7 @@ std::string ApplyWriteIssue(std::string_view value, CommandLine& line) {
     return {};
 }
 
-constexpr std::array<Option, 7> kOptions{{
+constexpr std::array<Option, 8> kOptions{{
     {"--help", "-h", false, [](std::string_view, CommandLine& line) {
          line.action = CommandLine::Action::kHelp;
          return std::string();
@@ -90,6 +96,7 @@ constexpr std::array<Option, 7> kOptions{{
     {"--window", "", true, ApplyWindow},
     {"--scaling", "", true, ApplyScaling},
     {"--screenshot-dir", "", true, ApplyScreenshotDir},
+    {"--issue", "", true, ApplyIssue},
     {"--write-issue", "", true, ApplyWriteIssue},
 }};
 
@@ -172,6 +179,8 @@ std::string HelpText() {
         "                              integer       whole multiples only, with borders\n"
         "  --screenshot-dir DIR      save screenshots in DIR (default: XDG_PICTURES_DIR,\n"
         "                            else ~/Pictures, else the working folder)\n"
+        "  --issue DIR               show the issue in DIR (see --write-issue), checked\n"
+        "                            as the build checks it, instead of the built-in one\n"
         "  --write-issue DIR         write the built-in issue's editable files (pages,\n"
         "                            picture, palette, fonts) into DIR, created when\n"
         "                            missing, and leave; no file is ever replaced\n"

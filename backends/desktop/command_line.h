@@ -2,6 +2,7 @@
 //
 //   newsmag [--fullscreen] [--window WIDTHxHEIGHT]
 //           [--scaling sharp-linear|nearest|integer] [--screenshot-dir DIR]
+//           [--issue DIR]
 //   newsmag --write-issue DIR
 //   newsmag --help | -h | --version
 //
@@ -28,6 +29,8 @@ struct DesktopOptions {
     ScalingMode scaling = ScalingMode::kSharpLinear;
     // Where screenshots go; empty picks the usual place.
     std::string screenshotDir;
+    // The issue folder to show; empty shows the built-in issue.
+    std::string issueFolder;
 };
 
 struct CommandLine {

@@ -1,11 +1,17 @@
 // The magazine in a desktop window. Its exit codes: exit_codes.h. SIGTERM
 // and SIGHUP end it like closing the window.
+#include <memory>
+
 #include "app/magazine.h"
 #include "backends/desktop/command_line.h"
 #include "backends/desktop/desktop_run.h"
+#include "issue/read_issue_folder.h"
 
 int main(int argc, char** argv) {
     DesktopOptions options;
     if (const int exitCode = HandleCommandLine(argc, argv, options); exitCode >= 0) return exitCode;
+    // A faulty issue folder is refused before any window opens.
+    std::unique_ptr<LoadedIssue> issue;
+    if (!options.issueFolder.empty() && !(issue = UseIssueFolder(options.issueFolder))) return kIssueFolderExitCode;
     return RunOnDesktop(MagazineMain, options);
 }

@@ -27,7 +27,7 @@ inline constexpr ExitCodeMeaning kExitCodes[] = {
     {kUsageExitCode, "a mistake on the command line"},
     {kNoWindowExitCode, "no window could be opened"},
     {kLostDisplayExitCode, "the display was lost while it ran"},
-    {kIssueFolderExitCode, "an issue folder could not be written or read"},
+    {kIssueFolderExitCode, "an issue folder was faulty or could not be written"},
     {kHeapOverflowExitCode, "out of memory for a font"},
     {kBreakExitCode, "ended by Ctrl+Break (or Ctrl+C in the terminal)"},
 };

@@ -1,17 +1,20 @@
-// newsmag-replay [--out DIR] [--raw] [--no-mouse] SCRIPT
+// newsmag-replay [--out DIR] [--raw] [--no-mouse] [--issue FOLDER] SCRIPT
 //
 // Runs the magazine headless under a replay script and writes snapshots.
 // The program's console text goes to standard output, the runner's own
 // lines to standard error. Exit status: 0 after a run, 2 for a usage or
 // script error or a script that cannot be read, 1 when a snapshot cannot be
 // written (the files of that snapshot not written are left as they were)
-// or standard output fails.
+// or standard output fails, 5 when the issue folder has a problem.
 #include <array>
 #include <iostream>
+#include <memory>
 #include <string>
 
 #include "app/magazine.h"
 #include "backends/headless/replay.h"
+#include "issue/exit_code.h"
+#include "issue/read_issue_folder.h"
 #include "lib/cli/help_version.h"
 #include "lib/files/input_file.h"
 #include "lib/files/output_file.h"
@@ -25,24 +28,28 @@ constexpr int kUsageError = 2;
 constexpr int kOutputError = 1;
 
 constexpr const char* kHelp =
-    "Usage: newsmag-replay [--out DIR] [--raw] [--no-mouse] SCRIPT\n"
+    "Usage: newsmag-replay [--out DIR] [--raw] [--no-mouse] [--issue FOLDER] SCRIPT\n"
     "Runs the QUARNEL TEAM NEWS MAGAZINE without a window, fed by a replay\n"
     "script (- reads standard input), and writes its snapshots.\n"
     "\n"
     "  --out DIR     write snapshots into DIR (default: the working folder)\n"
     "  --raw         also write NAME.fb (video memory) and NAME.dac (the DAC)\n"
     "  --no-mouse    run as if no mouse driver were present\n"
+    "  --issue FOLDER  show the issue in FOLDER (see newsmag --write-issue),\n"
+    "                checked as the build checks it, instead of the built-in one\n"
     "  --help        show this help and leave\n"
     "  --version     show the version and leave\n"
     "\n"
     "The program's console text goes to standard output, the runner's lines\n"
     "to standard error. Exit status: 0 after a run, 1 when a snapshot or\n"
-    "standard output cannot be written, 2 for a usage or script error.\n";
+    "standard output cannot be written, 2 for a usage or script error, 5 when\n"
+    "the issue folder has a problem (each as FILE:LINE: what is wrong).\n";
 
 struct Arguments {
     std::string outDir = ".";
     bool raw = false;
     bool mousePresent = true;
+    std::string issueFolder;  // empty: the built-in issue
     std::string script;
 };
 
@@ -56,6 +63,8 @@ bool ParseArguments(int argc, char** argv, Arguments& args) {
             args.raw = true;
         } else if (arg == "--no-mouse") {
             args.mousePresent = false;
+        } else if (arg == "--issue" && i + 1 < argc) {
+            args.issueFolder = argv[++i];
         } else if ((arg == "-" || arg.rfind("--", 0) != 0) && !haveScript) {
             args.script = arg;
             haveScript = true;
@@ -80,7 +89,7 @@ int main(int argc, char** argv) {
     if (const auto status = AnswerHelpOrVersion(argc, argv, kProgram, kHelp)) return *status;
     Arguments args;
     if (!ParseArguments(argc, argv, args)) {
-        std::cerr << "usage: newsmag-replay [--out DIR] [--raw] [--no-mouse] SCRIPT\n";
+        std::cerr << "usage: newsmag-replay [--out DIR] [--raw] [--no-mouse] [--issue FOLDER] SCRIPT\n";
         return kUsageError;
     }
     const InputFile input = ReadInputFile(args.script, kTextInputLimit);
@@ -96,6 +105,9 @@ int main(int argc, char** argv) {
         return kUsageError;
     }
 
+    // Read before anything runs; in use to the end.
+    std::unique_ptr<LoadedIssue> issue;
+    if (!args.issueFolder.empty() && !(issue = UseIssueFolder(args.issueFolder))) return kIssueFolderExitCode;
     ReplayOptions options;
     options.mousePresent = args.mousePresent;
     std::string consoleError;

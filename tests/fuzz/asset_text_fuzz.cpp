@@ -6,10 +6,10 @@
 #include <cstdint>
 #include <string_view>
 
+#include "issue/assets/asset_error.h"
+#include "issue/assets/font_sheet.h"
+#include "issue/assets/palette_text.h"
 #include "tests/fuzz/fuzz_require.h"
-#include "tools/assets/asset_error.h"
-#include "tools/assets/font_sheet.h"
-#include "tools/assets/palette_text.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size < 1) return 0;

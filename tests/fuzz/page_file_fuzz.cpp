@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "issue/pages/page_compiler.h"
 #include "tests/fuzz/fuzz_require.h"
-#include "tools/pages/page_compiler.h"
 
 namespace {
 

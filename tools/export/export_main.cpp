@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "issue/exit_code.h"
+#include "issue/read_issue_folder.h"
 #include "lib/cli/help_version.h"
 #include "lib/cli/stop_signals.h"
 #include "lib/files/output_file.h"
@@ -26,7 +27,6 @@
 #include "tools/export/site.h"
 #include "tools/export/tour.h"
 #include "tools/export/web_map.h"
-#include "tools/issue/read_issue_folder.h"
 
 namespace {
 
@@ -74,11 +74,8 @@ int main(int argc, char** argv) {
     // The issue is read before anything runs; it stays in use to the end.
     std::unique_ptr<LoadedIssue> issue;
     if (argc >= 3 && std::string(argv[1]) == "--issue") {
-        std::vector<std::string> problems;
-        issue = ReadIssueFolder(argv[2], problems);
-        for (const std::string& problem : problems) std::cerr << problem << '\n';
+        issue = UseIssueFolder(argv[2]);
         if (!issue) return kIssueFolderExitCode;
-        UseIssue(*issue);
         argc -= 2;
         argv += 2;
     }

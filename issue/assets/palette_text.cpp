@@ -1,0 +1,48 @@
+#include "issue/assets/palette_text.h"
+
+#include <array>
+
+#include "issue/assets/asset_error.h"
+#include "issue/assets/text_lines.h"
+#include "lib/cli/quoted_text.h"
+
+std::vector<std::uint8_t> ConvertPaletteText(const std::string& path) {
+    return PaletteFromText(path, ReadTextFile(path));
+}
+
+std::vector<std::uint8_t> PaletteFromText(const std::string& path, std::string_view text) {
+    std::vector<std::uint8_t> palette(kPaletteBytes, 0);
+    std::array<int, kPaletteEntries> definedOnLine{};
+    for (const TextLine& line : SplitTextLines(text)) {
+        const auto fail = [&](const std::string& problem) {
+            throw AssetError(LineMessage(path, line.number, problem));
+        };
+        if (line.words.size() != 4) {
+            fail("expected INDEX RED GREEN BLUE, found " +
+                 std::to_string(line.words.size()) + " words");
+        }
+        const int index = ParseNumber(line.words[0], kPaletteEntries - 1);
+        if (index < 0) {
+            fail("index " + QuotedText(line.words[0]) + " is not a number from 0 to 255");
+        }
+        if (definedOnLine[index] != 0) {
+            fail("index " + std::to_string(index) + " is already defined on line " +
+                 std::to_string(definedOnLine[index]));
+        }
+        definedOnLine[index] = line.number;
+        for (int component = 0; component < 3; ++component) {
+            const std::string& word = line.words[1 + component];
+            const int value = ParseNumber(word, 63);
+            if (value < 0) {
+                fail("colour component " + QuotedText(word) + " is not a number from 0 to 63");
+            }
+            palette[3 * index + component] = static_cast<std::uint8_t>(value);
+        }
+    }
+    for (std::size_t index = 0; index < kPaletteEntries; ++index) {
+        if (definedOnLine[index] == 0) {
+            throw AssetError(path + ": index " + std::to_string(index) + " is missing");
+        }
+    }
+    return palette;
+}

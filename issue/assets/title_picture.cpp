@@ -1,0 +1,42 @@
+#include "issue/assets/title_picture.h"
+
+#include "issue/assets/asset_error.h"
+#include "issue/assets/palette_text.h"
+#include "lib/png/png_io.h"
+#include "pc/colour_depth.h"
+
+namespace {
+
+void AppendWord(std::vector<std::uint8_t>& bytes, int value) {
+    bytes.push_back(static_cast<std::uint8_t>(value & 0xFF));
+    bytes.push_back(static_cast<std::uint8_t>(value >> 8));
+}
+
+}  // namespace
+
+TitleResources ConvertTitlePicture(const std::string& path) {
+    const IndexedImage image = ReadIndexedPng(path, [&path](int width, int height) {
+        if (width != kTitleWidth || height != kTitleHeight) {
+            throw AssetError(path + ": picture is " + std::to_string(width) + " x " +
+                             std::to_string(height) + " pixels, expected " +
+                             std::to_string(kTitleWidth) + " x " +
+                             std::to_string(kTitleHeight));
+        }
+    });
+    TitleResources result;
+    result.picture.reserve(kTitleBlockBytes);
+    AppendWord(result.picture, kTitleWidth - 1);
+    AppendWord(result.picture, kTitleHeight - 1);
+    result.picture.insert(result.picture.end(), image.pixels.begin(), image.pixels.end());
+    result.picture.resize(kTitleBlockBytes, 0);
+
+    // Entries past the end of a short PLTE stay black.
+    result.palette.assign(kPaletteBytes, 0);
+    for (std::size_t entry = 0; entry < image.palette.size(); ++entry) {
+        for (std::size_t component = 0; component < 3; ++component) {
+            result.palette[3 * entry + component] =
+                SixBitFromEightBit(image.palette[entry][component]);
+        }
+    }
+    return result;
+}

@@ -1,0 +1,95 @@
+#include "issue/read_issue_folder.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <iostream>
+#include <optional>
+#include <stdexcept>
+#include <system_error>
+
+#include "issue/assets/font_sheet.h"
+#include "issue/assets/palette_text.h"
+#include "issue/assets/title_picture.h"
+#include "issue/pages/page_compiler.h"
+#include "lib/files/input_file.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Every *.txt of FOLDER/pages, by name, as the build globs app/pages.
+std::vector<std::string> PageFileNames(const fs::path& pages, std::vector<std::string>& problems) {
+    std::vector<std::string> names;
+    std::error_code error;
+    for (fs::directory_iterator entry(pages, error), end; !error && entry != end; entry.increment(error)) {
+        if (entry->path().extension() == ".txt") names.push_back(entry->path().string());
+    }
+    if (error) problems.push_back(pages.string() + ": cannot list the folder: " + error.message());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+std::optional<IssueTexts> ReadPageFiles(const fs::path& folder, std::vector<std::string>& problems) {
+    const fs::path pages = folder / "pages";
+    std::vector<PageFile> files;
+    bool readable = true;
+    for (const std::string& name : PageFileNames(pages, problems)) {
+        InputFile input = ReadInputFile(name, kTextInputLimit);
+        if (!input.error.empty()) {
+            problems.push_back(name + ": " + FailureText(input));
+            readable = false;
+        }
+        files.push_back({name, std::move(input.text)});
+    }
+    if (!readable) return std::nullopt;
+    std::vector<PageProblem> found;
+    std::optional<IssueTexts> texts = ReadPages(files, found);
+    for (PageProblem& problem : found) {
+        // A problem of the whole set is the pages folder's.
+        problems.push_back(problem.file.empty() ? pages.string() + ": " + problem.message : FormatProblem(problem));
+    }
+    return texts;
+}
+
+// One converter's result, or nothing with its message among the problems.
+template <typename Convert>
+auto Converted(Convert convert, std::vector<std::string>& problems) -> std::optional<decltype(convert())> {
+    try {
+        return convert();
+    } catch (const std::runtime_error& error) {
+        problems.push_back(error.what());
+        return std::nullopt;
+    }
+}
+
+std::optional<IssueArt> ReadArt(const fs::path& folder, std::vector<std::string>& problems) {
+    const fs::path assets = folder / "assets";
+    const auto path = [&assets](const char* name) { return (assets / name).string(); };
+    auto title = Converted([&] { return ConvertTitlePicture(path("title_picture.png")); }, problems);
+    auto palette = Converted([&] { return ConvertPaletteText(path("menu_palette.txt")); }, problems);
+    auto large = Converted([&] { return ConvertFont(path("fonts/large_font.txt"), path("fonts/large_font.png")); },
+                           problems);
+    auto menu = Converted([&] { return ConvertFont(path("fonts/menu_font.txt"), path("fonts/menu_font.png")); },
+                          problems);
+    if (!title || !palette || !large || !menu) return std::nullopt;
+    return IssueArt{std::move(title->picture), std::move(title->palette), std::move(*palette), std::move(*large),
+                    std::move(*menu)};
+}
+
+}  // namespace
+
+std::unique_ptr<LoadedIssue> ReadIssueFolder(const std::string& folder, std::vector<std::string>& problems) {
+    const std::size_t before = problems.size();
+    std::optional<IssueArt> art = ReadArt(folder, problems);
+    std::optional<IssueTexts> texts = ReadPageFiles(folder, problems);
+    if (problems.size() != before || !art || !texts) return nullptr;
+    return std::make_unique<LoadedIssue>(std::move(*texts), std::move(*art));
+}
+
+std::unique_ptr<LoadedIssue> UseIssueFolder(const std::string& folder) {
+    std::vector<std::string> problems;
+    std::unique_ptr<LoadedIssue> issue = ReadIssueFolder(folder, problems);
+    for (const std::string& problem : problems) std::cerr << problem << '\n';
+    if (issue) UseIssue(*issue);
+    return issue;
+}

@@ -1,0 +1,21 @@
+// Reading an issue folder (docs/issue_folder.md) at start-up, with exactly
+// the checks and messages of the build: the page files through the page
+// compiler, the artwork through the asset converter.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/issue_content.h"
+
+// The folder's issue, or nothing with every problem as one line in
+// problems: "FILE:LINE: what is wrong", "FILE: what is wrong", or
+// "FOLDER/pages: ..." for what concerns the page files as a whole.
+std::unique_ptr<LoadedIssue> ReadIssueFolder(const std::string& folder, std::vector<std::string>& problems);
+
+// For a program's start-up: reads the folder and puts its issue in use, or
+// says every problem on standard error and returns nothing (the program
+// then ends with kIssueFolderExitCode, issue/exit_code.h). The issue stays
+// in use as long as the result lives.
+std::unique_ptr<LoadedIssue> UseIssueFolder(const std::string& folder);

@@ -1,9 +1,0 @@
-// The rules of the main menu's texts: each fits its cells of the bottom row
-// and the grid font draws it.
-#pragma once
-
-#include <vector>
-
-#include "tools/pages/page_source.h"
-
-void CheckMainMenuLayout(const SourceMainMenu& menu, std::vector<PageProblem>& problems);
