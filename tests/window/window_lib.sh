@@ -63,6 +63,8 @@ end_window_session() {
 # repeat goes off: a slow step must not turn one key press into several.
 start_virtual_display() {
     local numberfile="$work/display" size=${1:-1280x1024} deadline
+    # A number left by the display before must not be taken for this one's.
+    rm -f "$numberfile"
     Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp 3> "$numberfile" 2> "$work/xvfb.log" &
     xvfb_pid=$!
     deadline=$(deadline_in 30)
