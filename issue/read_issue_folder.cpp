@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <system_error>
 
+#include "assets/resources.h"
 #include "issue/assets/font_sheet.h"
 #include "issue/assets/palette_text.h"
 #include "issue/assets/title_picture.h"
@@ -28,6 +29,26 @@ std::vector<std::string> PageFileNames(const fs::path& pages, std::vector<std::s
     std::sort(names.begin(), names.end());
     return names;
 }
+
+// Points the font resources at the issue's while its page files are
+// checked, since the glyphs they may use are the issue's fonts' own.
+class FontsInUse {
+public:
+    explicit FontsInUse(const std::optional<IssueArt>& art) {
+        if (!art) return;
+        LargeFont = art->largeFont;
+        MenuFont = art->menuFont;
+    }
+    ~FontsInUse() {
+        LargeFont = large_;
+        MenuFont = menu_;
+    }
+    FontsInUse(const FontsInUse&) = delete;
+    FontsInUse& operator=(const FontsInUse&) = delete;
+
+private:
+    const std::span<const std::uint8_t> large_ = LargeFont, menu_ = MenuFont;
+};
 
 std::optional<IssueTexts> ReadPageFiles(const fs::path& folder, std::vector<std::string>& problems) {
     const fs::path pages = folder / "pages";
@@ -81,7 +102,11 @@ std::optional<IssueArt> ReadArt(const fs::path& folder, std::vector<std::string>
 std::unique_ptr<LoadedIssue> ReadIssueFolder(const std::string& folder, std::vector<std::string>& problems) {
     const std::size_t before = problems.size();
     std::optional<IssueArt> art = ReadArt(folder, problems);
-    std::optional<IssueTexts> texts = ReadPageFiles(folder, problems);
+    std::optional<IssueTexts> texts;
+    {
+        const FontsInUse fonts(art);
+        texts = ReadPageFiles(folder, problems);
+    }
     if (problems.size() != before || !art || !texts) return nullptr;
     return std::make_unique<LoadedIssue>(std::move(*texts), std::move(*art));
 }

@@ -94,6 +94,10 @@ const Fault kFaults[] = {
     {"a palette component out of range",
      [](IssueFolder& t) { t.Edit("assets/menu_palette.txt", "  0 11  1 11", "  0 99  1 11"); },
      "assets/menu_palette.txt:12: "},
+    // The page files are checked against the issue's own fonts.
+    {"a font without a letter its labels use",
+     [](IssueFolder& t) { t.Edit("assets/fonts/menu_font.txt", "PQRSTUV", "PQRTUV"); },
+     "pages/catalogue.txt:24: the menu font has no 'S'"},
     {"a font sheet missing", [](IssueFolder& t) { fs::remove(t.Path("assets/fonts/menu_font.png")); },
      "assets/fonts/menu_font.png: "},
     {"no pages folder", [](IssueFolder& t) { fs::remove_all(t.Path("pages")); },

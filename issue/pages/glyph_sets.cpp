@@ -75,15 +75,11 @@ BitmapFontGlyphs GlyphsOf(std::string_view name, std::span<const std::uint8_t> r
     return font;
 }
 
-const BitmapFontGlyphs& TitleFontGlyphs() {
-    static const BitmapFontGlyphs font = GlyphsOf("title font", LargeFont);
-    return font;
-}
+// Read at each call: an issue read at run time may have put other fonts in
+// use, and a walk over a font's records costs next to nothing.
+BitmapFontGlyphs TitleFontGlyphs() { return GlyphsOf("title font", LargeFont); }
 
-const BitmapFontGlyphs& MenuFontGlyphs() {
-    static const BitmapFontGlyphs font = GlyphsOf("menu font", MenuFont);
-    return font;
-}
+BitmapFontGlyphs MenuFontGlyphs() { return GlyphsOf("menu font", MenuFont); }
 
 bool SkippedByBitmapFonts(char c) {
     const auto code = static_cast<unsigned char>(c);

@@ -40,9 +40,10 @@ struct BitmapFontGlyphs {
 };
 
 BitmapFontGlyphs GlyphsOf(std::string_view name, std::span<const std::uint8_t> resource);
-// The program's fonts, read from its built-in resources.
-const BitmapFontGlyphs& TitleFontGlyphs();  // LargeFont
-const BitmapFontGlyphs& MenuFontGlyphs();   // MenuFont
+// The program's fonts, read from the resources in use: the built-in ones,
+// or an issue's while its page files are checked.
+BitmapFontGlyphs TitleFontGlyphs();  // LargeFont
+BitmapFontGlyphs MenuFontGlyphs();   // MenuFont
 
 // A code outside 32..93 is skipped by DrawFontText: it draws nothing and
 // takes no room.
