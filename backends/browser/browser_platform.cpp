@@ -47,8 +47,7 @@ BrowserPlatform::Duration BrowserPlatform::Now() const {
 // The retrace comes and goes with every read: fades and waits take no time.
 bool BrowserPlatform::InRetrace() {
     if (!path_.Running()) return PacedBackend::InRetrace();
-    pathRetrace_ = !pathRetrace_;
-    return pathRetrace_;
+    return path_.ReadRetrace();
 }
 
 void BrowserPlatform::MouseInterrupt(MouseRegisters& regs) {

@@ -62,7 +62,6 @@ private:
 
     FastPath path_;
     bool pathButton_ = false;     // the path's left button
-    bool pathRetrace_ = true;     // virtual retrace status, as in the headless runner
     bool leaving_ = false;
     int clickReadsLeft_ = 0;  // pointer reads until a ClickAt's release
     double startMs_;

@@ -15,17 +15,21 @@ void FastPath::AddClick(int x, int y) {
 void FastPath::Start() {
     if (steps_.empty()) return;
     next_ = 0;
-    polls_ = 0;
+    time_.Restart();
     running_ = true;
 }
 
 FastPath::Step FastPath::Polled() {
-    if (!running_ || ++polls_ < kSettlePolls) return {};
-    return Settled();
+    if (!running_ || !time_.Poll()) return {};
+    return Next();
 }
 
 FastPath::Step FastPath::Settled() {
-    polls_ = 0;
+    time_.Restart();
+    return Next();
+}
+
+FastPath::Step FastPath::Next() {
     if (next_ == steps_.size()) {
         running_ = false;
         steps_.clear();

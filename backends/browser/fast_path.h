@@ -1,12 +1,14 @@
 // The way to one screen of the magazine, taken at full speed: the steps a
 // reader takes from the title (a key, then clicks), each handed over once
-// the program has settled, the way the headless runner does. While a path
-// runs the browser machine does not wait for retraces or for the page, so
-// a reader who opens a link to a screen finds it there at once.
+// the program has settled (virtual_time.h), as in the headless runner.
+// While a path runs the browser machine does not wait for retraces or for
+// the page, so a reader who opens a link to a screen finds it there at once.
 #pragma once
 
 #include <cstddef>
 #include <vector>
+
+#include "pc/virtual_time.h"
 
 class FastPath {
 public:
@@ -32,12 +34,14 @@ public:
     // The program waits for a key that is not there: it has settled.
     Step Settled();
 
-    // The program has settled after this many polls without new input.
-    static constexpr int kSettlePolls = 64;
+    // A read of the retrace status while the path runs.
+    bool ReadRetrace() { return time_.ReadRetrace(); }
 
 private:
+    Step Next();
+
     std::vector<Step> steps_;
     std::size_t next_ = 0;
-    int polls_ = 0;
+    VirtualTime time_;
     bool running_ = false;
 };

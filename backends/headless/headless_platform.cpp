@@ -4,13 +4,11 @@
 
 HeadlessPlatform::HeadlessPlatform(bool mousePresent) : PcBackend(mousePresent) {}
 
-// Virtual time: reads of the status alternate between "drawing" and
-// "retrace", and each retrace that begins is the next frame. So a retrace
-// wait always takes exactly one frame.
+// Each retrace that begins is the next frame.
 bool HeadlessPlatform::InRetrace() {
-    retracePhase_ = !retracePhase_;
-    if (retracePhase_) ++frames_;
-    return retracePhase_;
+    const bool inRetrace = time_.ReadRetrace();
+    if (inRetrace) ++frames_;
+    return inRetrace;
 }
 
 void HeadlessPlatform::MouseInterrupt(MouseRegisters& regs) {
@@ -56,11 +54,11 @@ void HeadlessPlatform::DeliverBreak() {
 }
 
 void HeadlessPlatform::CountPoll() {
-    if (++pollsSinceInput_ >= kSettlePolls) Settle();
+    if (time_.Poll()) Settle();
 }
 
 void HeadlessPlatform::Settle() {
-    pollsSinceInput_ = 0;
+    time_.Restart();
     if (!idleHandler_) HaltProgram();
     idleHandler_();
 }

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "pc/pc_backend.h"
+#include "pc/virtual_time.h"
 
 class HeadlessPlatform : public PcBackend {
 public:
@@ -32,11 +33,9 @@ public:
     // keyboard BIOS does.
     void DeliverBreak();
 
-    // Called once the program has settled: it made kSettlePolls input polls
-    // since the last input change, or it waits for a key that is not there.
-    // The handler gives new input or halts the program (HaltProgram). Without
-    // a handler a settled program is halted.
-    static constexpr int kSettlePolls = 64;
+    // Called once the program has settled (virtual_time.h), or waits for a
+    // key that is not there. The handler gives new input or halts the
+    // program (HaltProgram). Without a handler a settled program is halted.
     void SetIdleHandler(std::function<void()> handler) { idleHandler_ = std::move(handler); }
 
     // What can be observed from outside.
@@ -56,13 +55,12 @@ public:
 
 private:
     void CountPoll();
-    void InputChanged() { pollsSinceInput_ = 0; }
+    void InputChanged() { time_.Restart(); }
     void Settle();
 
-    bool retracePhase_ = true;  // the first read finds the display drawing
+    VirtualTime time_;
     long frames_ = 0;
     std::function<void()> idleHandler_;
-    int pollsSinceInput_ = 0;
     int speakerOffCount_ = 0;
     std::string console_;
     std::function<void(std::string_view)> echoConsole_;
