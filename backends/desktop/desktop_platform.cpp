@@ -59,7 +59,7 @@ DesktopPlatform::DesktopPlatform() : PacedBackend(kEventCheckInterval) {}
 
 DesktopPlatform::~DesktopPlatform() {
     if (signalFlagsInstalled_) RestoreSignalHandlers();
-    if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
+    view_.Destroy();
     if (window_ != nullptr) SDL_DestroyWindow(window_);
     if (sdlStarted_) SDL_Quit();
 }
@@ -101,11 +101,7 @@ std::string DesktopPlatform::Open(const DesktopOptions& options) {
     fullscreen_.Set(options.fullscreen);
     SDL_ShowWindow(window_);
     SetWindowIcon(window_);
-    // No vsync: the 70 Hz of mode 13h rarely matches the monitor, and the
-    // retrace clock paces the program.
-    renderer_ = SDL_CreateRenderer(window_, -1, 0);
-    if (renderer_ == nullptr) return SDL_GetError();
-    if (std::string problem = view_.Create(window_, renderer_, options.scaling); !problem.empty()) return problem;
+    if (std::string problem = view_.Create(window_, options.scaling); !problem.empty()) return problem;
     screenshotDir_ = options.screenshotDir;
 
     SDL_StartTextInput();

@@ -56,7 +56,6 @@ private:
     void TakeScreenshot();
 
     SDL_Window* window_ = nullptr;
-    SDL_Renderer* renderer_ = nullptr;
     FullscreenSwitch fullscreen_{nullptr};
     ScaledView view_;
     std::string screenshotDir_;

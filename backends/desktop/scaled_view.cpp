@@ -1,15 +1,62 @@
 #include "backends/desktop/scaled_view.h"
 
+#include <SDL_opengl.h>
+
 #include <algorithm>
-#include <cstdint>
 #include <cstdio>
+#include <string_view>
 
 #include "dos/platform.h"
 
-std::string ScaledView::Create(SDL_Window* window, SDL_Renderer* renderer, ScalingMode mode) {
+namespace {
+
+// Whether `renderer` rasterises on the CPU: SDL's software renderer, or
+// OpenGL through Mesa's software rasterisers.
+bool RasterisesInSoftware(SDL_Renderer* renderer) {
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer, &info) != 0) return false;
+    if ((info.flags & SDL_RENDERER_SOFTWARE) != 0) return true;
+    if (std::string_view(info.name).rfind("opengl", 0) != 0) return false;
+    // The renderer's context is current: it was just made.
+    using GetString = const GLubyte*(APIENTRY*)(GLenum);
+    const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const GLubyte* name = getString != nullptr ? getString(GL_RENDERER) : nullptr;
+    if (name == nullptr) return false;
+    const std::string_view rasteriser(reinterpret_cast<const char*>(name));
+    for (const std::string_view software : {"llvmpipe", "softpipe", "Software Rasterizer", "SWR"}) {
+        if (rasteriser.find(software) != std::string_view::npos) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+std::string ScaledView::Create(SDL_Window* window, ScalingMode mode) {
     window_ = window;
-    renderer_ = renderer;
     mode_ = mode;
+    // No vsync: the 70 Hz of mode 13h rarely matches the monitor, and the
+    // retrace clock paces the program.
+    renderer_ = SDL_CreateRenderer(window_, -1, 0);
+    if (renderer_ == nullptr) return SDL_GetError();
+    if (UseSurface()) return {};
+    return CreateTextures();
+}
+
+bool ScaledView::UseSurface() {
+    if (SDL_GetHint(SDL_HINT_RENDER_DRIVER) != nullptr || !RasterisesInSoftware(renderer_)) return false;
+    SDL_DestroyRenderer(renderer_);
+    renderer_ = nullptr;
+    // The X server's own image of the window, not a texture of a renderer.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    const SDL_Surface* surface = SDL_GetWindowSurface(window_);
+    if (surface != nullptr && surface->format->BytesPerPixel == 4) return true;
+    // Not 8 bits a channel: the renderer after all.
+    renderer_ = SDL_CreateRenderer(window_, -1, 0);
+    return false;
+}
+
+std::string ScaledView::CreateTextures() {
+    if (renderer_ == nullptr) return SDL_GetError();
     picture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING,
                                  kScreenWidth, kScreenHeight);
     if (picture_ == nullptr) return SDL_GetError();
@@ -17,21 +64,31 @@ std::string ScaledView::Create(SDL_Window* window, SDL_Renderer* renderer, Scali
     return {};
 }
 
+void ScaledView::Destroy() {
+    if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
+    renderer_ = nullptr;
+}
+
 Scaling ScaledView::CurrentScaling() const {
     int width = 0;
     int height = 0;
-    SDL_GetRendererOutputSize(renderer_, &width, &height);
+    if (renderer_ != nullptr) {
+        SDL_GetRendererOutputSize(renderer_, &width, &height);
+    } else {
+        SDL_GetWindowSize(window_, &width, &height);
+    }
     return ScalePicture(width, height, mode_);
 }
 
 PictureRect ScaledView::PictureInWindow() const {
+    const PictureRect target = CurrentScaling().target;
+    if (renderer_ == nullptr) return target;
     int outputWidth = 0;
     int outputHeight = 0;
     int windowWidth = 0;
     int windowHeight = 0;
     SDL_GetRendererOutputSize(renderer_, &outputWidth, &outputHeight);
     SDL_GetWindowSize(window_, &windowWidth, &windowHeight);
-    const PictureRect target = ScalePicture(outputWidth, outputHeight, mode_).target;
     if (outputWidth == windowWidth && outputHeight == windowHeight) return target;
     // A high-density screen: the same rectangle in the window's units.
     const auto scaled = [](int value, int to, int from) {
@@ -63,6 +120,14 @@ SDL_Texture* ScaledView::Intermediate(int width, int height) {
 }
 
 void ScaledView::Show(const VgaAdapter& vga) {
+    if (renderer_ != nullptr) {
+        ShowRendered(vga);
+    } else {
+        ShowOnSurface(vga);
+    }
+}
+
+void ScaledView::ShowRendered(const VgaAdapter& vga) {
     if (!vga.ShowsBlack()) {
         void* pixels = nullptr;
         int pitch = 0;
@@ -88,4 +153,27 @@ void ScaledView::Show(const VgaAdapter& vga) {
         SDL_RenderCopy(renderer_, source, nullptr, &target);
     }
     SDL_RenderPresent(renderer_);
+}
+
+void ScaledView::ShowOnSurface(const VgaAdapter& vga) {
+    // A new surface after every change of the window's size.
+    SDL_Surface* surface = SDL_GetWindowSurface(window_);
+    if (surface == nullptr) return;
+    if (vga.ShowsBlack()) {
+        SDL_FillRect(surface, nullptr, 0);
+    } else {
+        constexpr int kChannels = 4;
+        rgba_.resize(static_cast<std::size_t>(kScreenWidth) * kScreenHeight * kChannels);
+        surfacePicture_.resize(static_cast<std::size_t>(kScreenWidth) * kScreenHeight);
+        vga.DisplayPixels(rgba_.data(), kChannels, kScreenWidth * kChannels);
+        const SDL_PixelFormat& format = *surface->format;
+        for (std::size_t i = 0; i < surfacePicture_.size(); ++i) {
+            const std::uint8_t* rgb = &rgba_[i * kChannels];
+            surfacePicture_[i] = (std::uint32_t{rgb[0]} << format.Rshift) | (std::uint32_t{rgb[1]} << format.Gshift) |
+                                 (std::uint32_t{rgb[2]} << format.Bshift);
+        }
+        stretch_.Layout(surface->w, surface->h, mode_);
+        stretch_.Draw(surfacePicture_.data(), static_cast<std::uint32_t*>(surface->pixels), surface->pitch);
+    }
+    SDL_UpdateWindowSurface(window_);
 }

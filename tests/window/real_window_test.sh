@@ -276,10 +276,11 @@ check_walk() {
 # $1: the title and the main menu, each row and column of pixels measured
 # against the runner's picture. The even-pixel mode must pass; with a
 # second argument the check must fail instead (nearest neighbour, which
-# it exists to catch).
+# it exists to catch). On Xvfb the picture is stretched on the CPU; with
+# SDL_RENDER_DRIVER set, that renderer draws it.
 check_even_pixels() {
     local mode=$1 expect_uneven=${2:-} name px py pw ph verdict
-    say "== even pixels, --scaling $mode at 960x720"
+    say "== even pixels, --scaling $mode at 960x720${SDL_RENDER_DRIVER:+, drawn by the $SDL_RENDER_DRIVER renderer}"
     rm -rf "$work/reference" && mkdir -p "$work/reference"
     printf 'snap title\nkey Enter\nsnap menu\nkey Esc\n' |
         "$replay" --out "$work/reference" - > /dev/null 2> "$work/runner.err" ||
@@ -321,6 +322,8 @@ init_window_session
 start_virtual_display
 check_even_pixels sharp-linear
 check_even_pixels nearest uneven
+SDL_RENDER_DRIVER=opengl check_even_pixels sharp-linear
+SDL_RENDER_DRIVER=opengl check_even_pixels nearest uneven
 check_walk "$here/walk.txt"
 check_walk "$here/typeahead_walk.txt"
 check_walk "$here/break_walk.txt"

@@ -61,6 +61,7 @@ end_window_session() {
 # Starts Xvfb (its screen $1, default 1280x1024) on a display number it
 # picks itself and waits until the display answers; sets DISPLAY. Key
 # repeat goes off: a slow step must not turn one key press into several.
+# shellcheck disable=SC2120  # the size is optional
 start_virtual_display() {
     local numberfile="$work/display" size=${1:-1280x1024} deadline
     # A number left by the display before must not be taken for this one's.
