@@ -17,14 +17,9 @@ fi
   (cd "$root/tests/web" && npm ci --no-audit --no-fund --loglevel=error)
 
 log=$(mktemp)
-python3 -u -m http.server --bind 127.0.0.1 --directory "$site" 0 > "$log" 2>&1 &
-server=$!
-trap 'kill "$server" 2> /dev/null || true; rm -f "$log"' EXIT
-port=""
-for _ in $(seq 100); do
-  port=$(sed -n 's/^Serving HTTP on 127\.0\.0\.1 port \([0-9]*\).*/\1/p' "$log")
-  [ -n "$port" ] && break
-  sleep 0.1
-done
-[ -n "$port" ] || { echo "page_idle_bench: the web server did not start: $(cat "$log")" >&2; exit 1; }
+server=""
+trap '[ -z "$server" ] || kill "$server" 2> /dev/null || true; rm -f "$log"' EXIT
+# shellcheck source=tests/web/serve_folder.sh
+source "$root/tests/web/serve_folder.sh"
+serve_folder "$site" "$log"
 node "$root/bench/page_idle_bench.mjs" "http://127.0.0.1:$port/" "$seconds" || echo "page_idle_bench: no figures (see above)"

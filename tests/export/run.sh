@@ -51,15 +51,9 @@ echo "axe-core in Chromium:"
 (cd "$root/tests/web" && node "$here/audit.mjs" "$site")
 
 # Lighthouse wants the pages served: Python's server on a free port.
-python3 -u -m http.server --bind 127.0.0.1 --directory "$site" 0 > "$work/server.log" 2>&1 &
-server=$!
-port=""
-for _ in $(seq 100); do
-  port=$(sed -n 's/^Serving HTTP on 127\.0\.0\.1 port \([0-9]*\).*/\1/p' "$work/server.log")
-  [ -n "$port" ] && break
-  sleep 0.1
-done
-[ -n "$port" ] || { echo "tests/export/run.sh: the web server did not start: $(cat "$work/server.log")" >&2; exit 1; }
+# shellcheck source=tests/web/serve_folder.sh
+source "$root/tests/web/serve_folder.sh"
+serve_folder "$site" "$work/server.log"
 echo "Lighthouse:"
 node "$root/tests/web/lighthouse.mjs" "http://127.0.0.1:$port/index.html" \
   "http://127.0.0.1:$port/releases-tracks-1995-3.html"

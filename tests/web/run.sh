@@ -44,21 +44,11 @@ done
 (cd "$here" && npm ci --no-audit --no-fund --loglevel=error)
 
 # The server picks a free port and says which.
-server_log=$work/server.log
-: > "$server_log"  # before the server starts: the loop below reads it at once
-python3 -u -m http.server --bind 127.0.0.1 --directory "$site" 0 > "$server_log" 2>&1 &
-server=$!
-trap 'kill "$server" 2> /dev/null || true' EXIT
-port=""
-for _ in $(seq 100); do
-  port=$(sed -n 's/^Serving HTTP on 127\.0\.0\.1 port \([0-9]*\).*/\1/p' "$server_log" || true)
-  [ -n "$port" ] && break
-  sleep 0.1
-done
-if [ -z "$port" ]; then
-  echo "tests/web/run.sh: the web server did not start: $(cat "$server_log")" >&2
-  exit 1
-fi
+server=""
+trap '[ -z "$server" ] || kill "$server" 2> /dev/null || true' EXIT
+# shellcheck source=tests/web/serve_folder.sh
+source "$here/serve_folder.sh"
+serve_folder "$site" "$work/server.log"
 
 # Measured and reported, never a reason to fail: the budget is what a
 # reader on a slow line should not notice.
