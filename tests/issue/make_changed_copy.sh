@@ -35,9 +35,9 @@ edit "$members" '$s/^end exit$/end next/'
 cat >> "$members" <<'PAGE'
 
 screen
- 8  1   1 |Amber - Lotta Presser, 23 years
- 9  1   8 | AMBER@EXAMPLE.ORG - Music
-10  1   1 | Music, sysop of our Malta HQ
+ 8  1   1 |Aster - Lotta Presser, 23 years
+ 9  1   1 | ASTER@EXAMPLE.ORG - Music
+10  1   8 | Music, sysop of our Irish HQ
 end exit
 PAGE
 edit "$palette" 's/^ 25 30 58 30 .*/ 25 58 30 58   # magenta; text of code 5 (Vortigan)/'
