@@ -31,7 +31,7 @@ edit() {  # FILE SED_EXPRESSION: exactly one line changes
         { echo "make_changed_copy.sh: '$2' does not change one line of $1" >&2; exit 1; }
 }
 edit "$members" 's/^ 9  1   1 | Music, founder, sysop of our world HQ$/ 9  1   1 | Music, founder, editor of our issues/'
-edit "$members" '$s/^end exit$/end next/'
+edit "$members" "\$s/^end exit\$/end next/"
 cat >> "$members" <<'PAGE'
 
 screen

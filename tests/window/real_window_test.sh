@@ -36,6 +36,7 @@ replay=$(realpath "$2")
 [ -x "$newsmag" ] || die "no program at $1"
 [ -x "$replay" ] || die "no runner at $2"
 step_timeout=${NEWSMAG_WINDOW_TIMEOUT:-60}
+issue_args=()  # --issue FOLDER for the walk's runner and window, or none
 keep_dir=${NEWSMAG_WINDOW_KEEP:-}
 
 # The walk's commands, one a line, without comments and blank lines.
@@ -227,14 +228,14 @@ check_walk() {
     say "== $name"
     rm -rf "$work/reference" && mkdir -p "$work/reference"
     runner_script "$walk" > "$work/runner.txt"
-    "$replay" --out "$work/reference" "$work/runner.txt" > "$work/runner.out" 2> "$work/runner.err" ||
+    "$replay" "${issue_args[@]}" --out "$work/reference" "$work/runner.txt" > "$work/runner.out" 2> "$work/runner.err" ||
         die "$name: the runner failed: $(cat "$work/runner.err")"
     expected_status=$(sed -n 's/^ended \([0-9]*\) frame.*/\1/p' "$work/runner.err")
     [ -n "$expected_status" ] || die "$name: the walk must end the program ($(tail -n1 "$work/runner.err"))"
 
     [ $# -gt 1 ] && start_window_manager
     rm -rf "$work/shots" && mkdir -p "$work/shots"
-    start_app "$newsmag" --screenshot-dir "$work/shots"
+    start_app "$newsmag" "${issue_args[@]}" --screenshot-dir "$work/shots"
     find_app_window
     while IFS= read -r line; do
         case "$line" in
@@ -331,4 +332,9 @@ check_walk "$here/screenshot_walk.txt"
 check_walk "$here/fullscreen_walk.txt"
 check_walk "$here/fullscreen_walk.txt" with-window-manager
 check_quick_clicks
+# An edited issue: the window shows what the runner shows of it.
+bash "$here/../issue/make_changed_copy.sh" "$newsmag" "$work/issue" || die "no changed copy of the built-in issue"
+issue_args=(--issue "$work/issue")
+check_walk "$here/changed_issue_walk.txt"
+issue_args=()
 say "real window: all checks passed"
