@@ -20,6 +20,8 @@ for page in "$source"/app/pages/*.txt; do
 done
 cp "$source"/assets/title_picture.png "$source"/assets/menu_palette.txt "$issue/assets/"
 cp "$source"/assets/fonts/*_font.* "$issue/assets/fonts/"
+good=$work/good
+cp -r "$issue" "$good"
 
 # A good folder: the unchanged copy looks like the built-in issue, a
 # changed date shows in the main menu.
@@ -37,20 +39,46 @@ sed -i 's/|Kestrel - Marc Aubreton/|Kestrel - MARC AUBRETON/' "$issue/pages/memb
 grep -q "Kestrel - MARC AUBRETON" "$work/site/transcript.txt" || fail "the changed text is not in the transcript"
 grep -q "Kestrel - Marc Aubreton" "$work/site/transcript.txt" && fail "the built-in text is in the transcript"
 
-# A faulty folder, refused by each program alike.
-sed -i 's/^ 7  1   1 |Kestrel/27  1   1 |Kestrel/' "$issue/pages/members.txt"
-refused() {  # PROGRAM ARGS...: exit status 5 and the file and line named
+# Faulty folders, each refused by every program alike: a table of an edit
+# (a command run in a good copy) and the line that must name its fault.
+faults=(
+    "sed -i 's/^ 7  1   1 |Kestrel/27  1   1 |Kestrel/' pages/members.txt"
+    "pages/members.txt:9: row 27 is outside 1..20"
+    "sed -i 's/^ 6  1 124 |All tracks, programs, pictures$/&, texts/' pages/legal.txt"
+    "pages/legal.txt:8: text at column 34 touches the header's fan; row 6 has room up to column 33"
+    "sed -i 's/|Kestrel - Marc Aubreton/|Kestrel - Marc %ubreton/' pages/members.txt"
+    "pages/members.txt:9: the grid font has no '%' (column 16)"
+    "sed -i 's/^title 95 |MEMBERS :/title 95 |Members :/' pages/members.txt"
+    "pages/members.txt:6: the title font has no 'e', 'm', 'b', 'r', 's' (it has A-Z 0-9 ! ' * , - . / : [ ] and space)"
+    "sed -i 's/|MEMBERS$/|MEMBER%/' pages/catalogue.txt"
+    "pages/catalogue.txt:30: the menu font has no '%' (it has A-Z 0-9 ! & ' ( ) * + , - . / : ? [ ] and space)"
+    "sed -i 's/^item 5  70   12  71 262  80  releases /item 5  70    0   0 262  80  releases /' pages/catalogue.txt"
+    "pages/catalogue.txt:24: the hit rectangle (0, 0, 262, 80) holds the pointer's home (1, 1), where every screen puts the pointer"
+    "sed -i 's/|12 AUGUST 1995/&, A.D./' pages/main_menu.txt"
+    "pages/main_menu.txt:4: 'date' has 20 characters; row 20 has room for 14 (columns 1-14)"
+    "head -c 4194305 /dev/zero > pages/notes.txt"
+    "pages/notes.txt: cannot read the file: it is larger than 4 MiB, the limit"
+    "head -c 200 assets/title_picture.png > assets/title_picture.tmp && mv assets/title_picture.tmp assets/title_picture.png"
+    "assets/title_picture.png: the file ends too early"
+)
+refused() {  # LINE PROGRAM ARGS...: exit status 5 and LINE on standard error
+    local line=$1; shift
     "$@" > "$work/out" 2> "$work/err"; local status=$?
-    [ "$status" -eq 5 ] || fail "$1 on a faulty issue: exit status $status, not 5"
-    grep -q "^$issue/pages/members.txt:9: row 27 is outside 1..20$" "$work/err" || fail "$1: no FILE:LINE message: $(cat "$work/err")"
+    [ "$status" -eq 5 ] || fail "$1 on a faulty issue ($line): exit status $status, not 5"
+    grep -qxF "$line" "$work/err" || fail "$1: no '$line' but: $(cat "$work/err")"
 }
-refused "$replay" --issue "$issue" --out "$work/copy" "$work/script"
-refused "$export" --issue "$issue" --out "$work/bad"
-[ ! -e "$work/bad" ] || fail "a faulty issue wrote a site"
-if [ -n "$window" ]; then
-    # No display either: the folder is refused first (else it would be 3).
-    DISPLAY= WAYLAND_DISPLAY= refused "$window" --issue "$issue"
-fi
+for ((i = 0; i < ${#faults[@]}; i += 2)); do
+    rm -rf "$issue" && cp -r "$good" "$issue"
+    (cd "$issue" && eval "${faults[i]}") || fail "the edit '${faults[i]}' failed"
+    line=$issue/${faults[i + 1]}
+    refused "$line" "$replay" --issue "$issue" --out "$work/copy" "$work/script"
+    refused "$line" "$export" --issue "$issue" --out "$work/bad"
+    [ ! -e "$work/bad" ] || fail "a faulty issue wrote a site ($line)"
+    if [ -n "$window" ]; then
+        # No display either: the folder is refused first (else it would be 3).
+        DISPLAY='' WAYLAND_DISPLAY='' refused "$line" "$window" --issue "$issue"
+    fi
+done
 
 "$export" --issue "$work/none" --tour-script > "$work/out" 2> "$work/err"; status=$?
 [ "$status" -eq 5 ] || fail "a missing folder: exit status $status, not 5"
