@@ -6,56 +6,56 @@
 #include <vector>
 
 #include "backends/host/code_page_437.h"
+#include "pc/scan_codes.h"
 
 namespace {
 
-struct NamedScan {
-    std::string_view name;
-    std::uint8_t scan;
-};
+using enum PcKey;
 
-// The scan codes that the keyboard BIOS puts in a keystroke, by the
-// physical key (KeyboardEvent.code), for the keys that type characters.
-constexpr auto kScanByCode = std::to_array<NamedScan>({
-    {"Escape", 1},          {"Digit1", 2},         {"Digit2", 3},        {"Digit3", 4},
-    {"Digit4", 5},          {"Digit5", 6},         {"Digit6", 7},        {"Digit7", 8},
-    {"Digit8", 9},          {"Digit9", 10},        {"Digit0", 11},       {"Minus", 12},
-    {"Equal", 13},          {"Backspace", 14},     {"Tab", 15},          {"KeyQ", 16},
-    {"KeyW", 17},           {"KeyE", 18},          {"KeyR", 19},         {"KeyT", 20},
-    {"KeyY", 21},           {"KeyU", 22},          {"KeyI", 23},         {"KeyO", 24},
-    {"KeyP", 25},           {"BracketLeft", 26},   {"BracketRight", 27}, {"Enter", 28},
-    {"KeyA", 30},           {"KeyS", 31},          {"KeyD", 32},         {"KeyF", 33},
-    {"KeyG", 34},           {"KeyH", 35},          {"KeyJ", 36},         {"KeyK", 37},
-    {"KeyL", 38},           {"Semicolon", 39},     {"Quote", 40},        {"Backquote", 41},
-    {"Backslash", 43},      {"KeyZ", 44},          {"KeyX", 45},         {"KeyC", 46},
-    {"KeyV", 47},           {"KeyB", 48},          {"KeyN", 49},         {"KeyM", 50},
-    {"Comma", 51},          {"Period", 52},        {"Slash", 53},        {"NumpadMultiply", 55},
-    {"Space", 57},          {"Numpad7", 71},       {"Numpad8", 72},      {"Numpad9", 73},
-    {"NumpadSubtract", 74}, {"Numpad4", 75},       {"Numpad5", 76},      {"Numpad6", 77},
-    {"NumpadAdd", 78},      {"Numpad1", 79},       {"Numpad2", 80},      {"Numpad3", 81},
-    {"Numpad0", 82},        {"NumpadDecimal", 83}, {"IntlBackslash", 86}, {"NumpadEnter", 28},
-    {"NumpadDivide", 53},
+// The PC key of each physical key (KeyboardEvent.code) that types
+// characters, for the scan code in its keystrokes.
+struct CodeKey {
+    std::string_view name;
+    PcKey key;
+};
+constexpr auto kKeyByCode = std::to_array<CodeKey>({
+    {"Escape", kEsc},           {"Digit1", k1},             {"Digit2", k2},                {"Digit3", k3},
+    {"Digit4", k4},             {"Digit5", k5},             {"Digit6", k6},                {"Digit7", k7},
+    {"Digit8", k8},             {"Digit9", k9},             {"Digit0", k0},                {"Minus", kMinus},
+    {"Equal", kEquals},         {"Backspace", kBackspace},  {"Tab", kTab},                 {"KeyQ", kQ},
+    {"KeyW", kW},               {"KeyE", kE},               {"KeyR", kR},                  {"KeyT", kT},
+    {"KeyY", kY},               {"KeyU", kU},               {"KeyI", kI},                  {"KeyO", kO},
+    {"KeyP", kP},               {"BracketLeft", kLeftBracket}, {"BracketRight", kRightBracket}, {"Enter", kEnter},
+    {"KeyA", kA},               {"KeyS", kS},               {"KeyD", kD},                  {"KeyF", kF},
+    {"KeyG", kG},               {"KeyH", kH},               {"KeyJ", kJ},                  {"KeyK", kK},
+    {"KeyL", kL},               {"Semicolon", kSemicolon},  {"Quote", kQuote},             {"Backquote", kBackquote},
+    {"Backslash", kBackslash},  {"KeyZ", kZ},               {"KeyX", kX},                  {"KeyC", kC},
+    {"KeyV", kV},               {"KeyB", kB},               {"KeyN", kN},                  {"KeyM", kM},
+    {"Comma", kComma},          {"Period", kPeriod},        {"Slash", kSlash},             {"NumpadMultiply", kPrintScreen},
+    {"Space", kSpace},          {"Numpad7", kHome},         {"Numpad8", kUp},              {"Numpad9", kPageUp},
+    {"NumpadSubtract", kKeypadMinus}, {"Numpad4", kLeft},   {"Numpad5", kKeypad5},         {"Numpad6", kRight},
+    {"NumpadAdd", kKeypadPlus}, {"Numpad1", kEnd},          {"Numpad2", kDown},            {"Numpad3", kPageDown},
+    {"Numpad0", kInsert},       {"NumpadDecimal", kDelete}, {"IntlBackslash", kExtraBackslash}, {"NumpadEnter", kEnter},
+    {"NumpadDivide", kSlash},
 });
 
-// Keys that give character code 0 with their scan code, by name
-// (KeyboardEvent.key), so that the keypad's cursor keys with Num Lock off
-// count as the cursor keys they act as.
-constexpr auto kExtendedKeys = std::to_array<NamedScan>({
-    {"ArrowUp", 72},  {"ArrowDown", 80}, {"ArrowLeft", 75}, {"ArrowRight", 77}, {"Home", 71},
-    {"End", 79},      {"PageUp", 73},    {"PageDown", 81},  {"Insert", 82},     {"Delete", 83},
-    {"F1", 59},       {"F2", 60},        {"F3", 61},        {"F4", 62},         {"F5", 63},
-    {"F6", 64},       {"F7", 65},        {"F8", 66},        {"F9", 67},         {"F10", 68},
-    {"F11", 133},     {"F12", 134},
-});
-
-// Named keys that type a control character.
-struct NamedCharacter {
+// The keys that type no character, by name (KeyboardEvent.key), with the
+// PC keystroke each gives; by name, so that the keypad's cursor keys with
+// Num Lock off count as the cursor keys they act as.
+struct NamedStroke {
     std::string_view name;
-    std::uint8_t ascii;
-    std::uint8_t scan;
+    Keystroke stroke;
 };
-constexpr auto kControlKeys = std::to_array<NamedCharacter>({
-    {"Enter", 13, 28}, {"Escape", 27, 1}, {"Backspace", 8, 14}, {"Tab", 9, 15},
+constexpr auto kNamedKeys = std::to_array<NamedStroke>({
+    {"Enter", KeystrokeOf(kEnter)},     {"Escape", KeystrokeOf(kEsc)},        {"Backspace", KeystrokeOf(kBackspace)},
+    {"Tab", KeystrokeOf(kTab)},         {"ArrowUp", KeystrokeOf(kUp)},        {"ArrowDown", KeystrokeOf(kDown)},
+    {"ArrowLeft", KeystrokeOf(kLeft)},  {"ArrowRight", KeystrokeOf(kRight)},  {"Home", KeystrokeOf(kHome)},
+    {"End", KeystrokeOf(kEnd)},         {"PageUp", KeystrokeOf(kPageUp)},     {"PageDown", KeystrokeOf(kPageDown)},
+    {"Insert", KeystrokeOf(kInsert)},   {"Delete", KeystrokeOf(kDelete)},     {"F1", KeystrokeOf(kF1)},
+    {"F2", KeystrokeOf(kF2)},           {"F3", KeystrokeOf(kF3)},             {"F4", KeystrokeOf(kF4)},
+    {"F5", KeystrokeOf(kF5)},           {"F6", KeystrokeOf(kF6)},             {"F7", KeystrokeOf(kF7)},
+    {"F8", KeystrokeOf(kF8)},           {"F9", KeystrokeOf(kF9)},             {"F10", KeystrokeOf(kF10)},
+    {"F11", KeystrokeOf(kF11)},         {"F12", KeystrokeOf(kF12)},
 });
 
 template <typename Table>
@@ -64,8 +64,8 @@ auto Find(const Table& table, std::string_view name) {
 }
 
 std::uint8_t ScanOf(std::string_view code) {
-    const auto found = Find(kScanByCode, code);
-    return found == kScanByCode.end() ? 0 : found->scan;
+    const auto found = Find(kKeyByCode, code);
+    return found == kKeyByCode.end() ? 0 : ScanCode(found->key);
 }
 
 // A key value is a character when it holds exactly one code point; the
@@ -79,9 +79,7 @@ bool IsOneCharacter(std::string_view key) {
 
 bool IsFunctionKey(std::string_view key) { return key.size() >= 2 && key[0] == 'F' && key[1] >= '1' && key[1] <= '9'; }
 
-BrowserKeyAction Stroke(std::uint8_t ascii, std::uint8_t scan, bool claim) {
-    return {BrowserKeyAction::Kind::kKeystroke, Keystroke{ascii, scan}, claim};
-}
+BrowserKeyAction Stroke(Keystroke stroke, bool claim) { return {BrowserKeyAction::Kind::kKeystroke, stroke, claim}; }
 
 }  // namespace
 
@@ -93,11 +91,8 @@ BrowserKeyAction MapBrowserKey(const BrowserKeyPress& press) {
     if (press.meta) return {};
     const bool plain = !press.ctrl && !press.alt;
 
-    if (const auto control = Find(kControlKeys, press.key); control != kControlKeys.end()) {
-        return Stroke(control->ascii, control->scan, plain);
-    }
-    if (const auto extended = Find(kExtendedKeys, press.key); extended != kExtendedKeys.end()) {
-        return Stroke(0, extended->scan, plain && !IsFunctionKey(press.key));
+    if (const auto named = Find(kNamedKeys, press.key); named != kNamedKeys.end()) {
+        return Stroke(named->stroke, plain && !IsFunctionKey(press.key));
     }
     if (!IsOneCharacter(press.key)) return {};
 
@@ -108,10 +103,10 @@ BrowserKeyAction MapBrowserKey(const BrowserKeyPress& press) {
         const char first = press.key[0];
         const char letter = first >= 'A' && first <= 'Z' ? static_cast<char>(first - 'A' + 'a') : first;
         if (letter < 'a' || letter > 'z') return {};
-        return Stroke(static_cast<std::uint8_t>(letter - 'a' + 1), ScanOf(press.code), false);
+        return Stroke({static_cast<std::uint8_t>(letter - 'a' + 1), ScanOf(press.code)}, false);
     }
     if (press.alt && !press.ctrl) return {};
     const std::vector<std::uint8_t> typed = Utf8ToCodePage437(press.key);
     if (typed.empty()) return {};
-    return Stroke(typed.front(), ScanOf(press.code), true);
+    return Stroke({typed.front(), ScanOf(press.code)}, true);
 }

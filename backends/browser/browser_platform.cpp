@@ -7,6 +7,7 @@
 
 #include "backends/browser/page_bridge.h"
 #include "dos/runtime.h"
+#include "pc/scan_codes.h"
 
 namespace {
 
@@ -91,7 +92,7 @@ void BrowserPlatform::Leave() {
 void BrowserPlatform::PathRead(FastPath::Step step) {
     using Kind = FastPath::Step::Kind;
     switch (step.kind) {
-    case Kind::Key: keys_.Push(Keystroke{13, 28}); break;  // Enter
+    case Kind::Key: keys_.Push(KeystrokeOf(PcKey::kEnter)); break;
     case Kind::Press:
         mouse_.MoveTo(step.x, step.y);
         pathButton_ = true;

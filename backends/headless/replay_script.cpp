@@ -7,28 +7,9 @@
 
 #include "lib/cli/quoted_text.h"
 #include "pc/mouse_driver.h"
+#include "pc/scan_codes.h"
 
 namespace {
-
-struct NamedKey {
-    std::string_view name;
-    Keystroke key;
-};
-
-// Single-code keys carry their usual scan code; extended keys read as 0
-// and then the scan code.
-constexpr std::array kNamedKeys = {
-    NamedKey{"Esc", {27, 1}},   NamedKey{"Enter", {13, 28}},  NamedKey{"Space", {32, 57}},
-    NamedKey{"Tab", {9, 15}},   NamedKey{"Backspace", {8, 14}},
-    NamedKey{"Up", {0, 72}},    NamedKey{"Down", {0, 80}},    NamedKey{"Left", {0, 75}},
-    NamedKey{"Right", {0, 77}}, NamedKey{"Home", {0, 71}},    NamedKey{"End", {0, 79}},
-    NamedKey{"PgUp", {0, 73}},  NamedKey{"PgDn", {0, 81}},    NamedKey{"Ins", {0, 82}},
-    NamedKey{"Del", {0, 83}},   NamedKey{"F1", {0, 59}},      NamedKey{"F2", {0, 60}},
-    NamedKey{"F3", {0, 61}},    NamedKey{"F4", {0, 62}},      NamedKey{"F5", {0, 63}},
-    NamedKey{"F6", {0, 64}},    NamedKey{"F7", {0, 65}},      NamedKey{"F8", {0, 66}},
-    NamedKey{"F9", {0, 67}},    NamedKey{"F10", {0, 68}},     NamedKey{"F11", {0, 133}},
-    NamedKey{"F12", {0, 134}},
-};
 
 std::optional<int> ParseNumber(std::string_view token) {
     int value = 0;
@@ -63,8 +44,8 @@ std::optional<Keystroke> ParseKey(std::string_view word) {
     if (word.size() == 3 && word.front() == '\'' && word.back() == '\'') {
         return Keystroke{static_cast<std::uint8_t>(word[1]), 0};
     }
-    for (const NamedKey& named : kNamedKeys) {
-        if (named.name == word) return named.key;
+    for (const NamedPcKey& named : kNamedPcKeys) {
+        if (named.name == word) return named.Stroke();
     }
     if (auto code = ParseNumber(word); code && *code >= 0 && *code <= 255) {
         return Keystroke{static_cast<std::uint8_t>(*code), 0};
