@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <cstdio>
 #include <optional>
 #include <vector>
@@ -32,12 +31,10 @@ std::string Invalid(std::string_view value, std::string_view option, std::string
     return "invalid argument " + Shown(value) + " for '" + std::string(option) + "' (" + std::string(expected) + ")";
 }
 
-// A whole decimal number within 1..kLargestWindowSide.
 bool ParseSide(std::string_view text, int& side) {
-    if (text.empty() || text.front() < '0' || text.front() > '9') return false;
-    const auto [end, problem] = std::from_chars(text.data(), text.data() + text.size(), side);
-    return problem == std::errc() && end == text.data() + text.size() && side >= 1 &&
-           side <= kLargestWindowSide;
+    const DecimalNumber number = ParseNumber(text, kWindowSideRule);
+    side = static_cast<int>(number.value);
+    return number.Valid();
 }
 
 std::string ApplyWindow(std::string_view value, CommandLine& line) {

@@ -16,10 +16,13 @@
 
 #include "backends/desktop/exit_codes.h"
 #include "backends/host/scaling.h"
+#include "lib/cli/decimal_number.h"
 
 // The largest window side --window takes; the window is also kept within
 // the screen's usable area.
 inline constexpr int kLargestWindowSide = 8192;
+// Each side of --window: digits only, 1..kLargestWindowSide.
+inline constexpr NumberRule kWindowSideRule{1, kLargestWindowSide};
 
 struct DesktopOptions {
     bool fullscreen = false;

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <charconv>
 #include <cinttypes>
 #include <cstdio>
 #include <cstring>
@@ -10,6 +9,7 @@
 #include <string_view>
 
 #include "dos/platform.h"
+#include "lib/cli/decimal_number.h"
 #include "lib/files/output_file.h"
 #include "lib/png/png_io.h"
 
@@ -46,9 +46,8 @@ std::uint32_t ScreenshotNumber(std::string_view name) {
         return 0;
     }
     const std::string_view digits = name.substr(kPrefix.size(), name.size() - kPrefix.size() - kSuffix.size());
-    std::uint32_t number = 0;
-    const auto [end, problem] = std::from_chars(digits.data(), digits.data() + digits.size(), number);
-    return problem == std::errc() && end == digits.data() + digits.size() ? number : 0;
+    const DecimalNumber number = ParseNumber(digits, {0, kLastScreenshotNumber});
+    return number.Valid() ? static_cast<std::uint32_t>(number.value) : 0;
 }
 
 fs::path NumberedPath(const fs::path& folder, std::uint32_t number) {

@@ -1,7 +1,5 @@
 #include "backends/headless/replay_script.h"
 
-#include <array>
-#include <charconv>
 #include <optional>
 #include <sstream>
 
@@ -11,11 +9,10 @@
 
 namespace {
 
-std::optional<int> ParseNumber(std::string_view token) {
-    int value = 0;
-    auto [end, error] = std::from_chars(token.data(), token.data() + token.size(), value);
-    if (error != std::errc() || end != token.data() + token.size()) return std::nullopt;
-    return value;
+// A number of a script, in 0..largest.
+std::optional<int> ScriptNumber(std::string_view word, int largest) {
+    const DecimalNumber number = ParseNumber(word, ScriptNumberRule(largest));
+    return number.Valid() ? std::optional<int>(static_cast<int>(number.value)) : std::nullopt;
 }
 
 // Splits a line into words; a quoted character such as ' ' is one word.
@@ -47,7 +44,7 @@ std::optional<Keystroke> ParseKey(std::string_view word) {
     for (const NamedPcKey& named : kNamedPcKeys) {
         if (named.name == word) return named.Stroke();
     }
-    if (auto code = ParseNumber(word); code && *code >= 0 && *code <= 255) {
+    if (auto code = ScriptNumber(word, 255)) {
         return Keystroke{static_cast<std::uint8_t>(*code), 0};
     }
     return std::nullopt;
@@ -78,10 +75,10 @@ std::string ParseCommand(const std::vector<std::string_view>& words, int line,
     const std::string_view verb = words[0];
     auto position = [&](ScriptCommand::Kind kind) -> std::string {
         if (words.size() != 3) return std::string(verb) + " needs X and Y";
-        auto x = ParseNumber(words[1]);
-        auto y = ParseNumber(words[2]);
-        if (!x || *x < 0 || *x > kMouseMaxX) return "bad x " + QuotedText(words[1]) + " (0..639)";
-        if (!y || *y < 0 || *y > kMouseMaxY) return "bad y " + QuotedText(words[2]) + " (0..199)";
+        auto x = ScriptNumber(words[1], kMouseMaxX);
+        auto y = ScriptNumber(words[2], kMouseMaxY);
+        if (!x) return "bad x " + QuotedText(words[1]) + " (0..639)";
+        if (!y) return "bad y " + QuotedText(words[2]) + " (0..199)";
         out.push_back({kind, line, {}, *x, *y, kLeftButton, {}});
         return {};
     };

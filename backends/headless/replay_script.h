@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "dos/platform.h"
+#include "lib/cli/decimal_number.h"
 
 struct ScriptCommand {
     enum class Kind { Keys, Move, Press, Release, MoveAndPress, Break, Snap };
@@ -34,3 +35,7 @@ struct ParsedScript {
 
 // scriptName is used in error messages only.
 ParsedScript ParseScript(std::string_view text, std::string_view scriptName);
+
+// A script's numbers (key codes, mouse coordinates) in 0..largest; a '-'
+// is read, so "-0" is 0.
+constexpr NumberRule ScriptNumberRule(int largest) { return {0, largest, true}; }

@@ -33,7 +33,7 @@ struct LineReader {
     }
 
     int Number(std::size_t word, int low, int high) const {
-        const int value = ParseNumber(line.words[word], high);
+        const int value = SmallNumber(line.words[word], high);
         if (value < low) {
             Fail(QuotedText(line.words[word]) + " is not a number from " + std::to_string(low) +
                  " to " + std::to_string(high));
@@ -49,8 +49,8 @@ void ReadAllowedPixels(const LineReader& reader, FontDescription& font) {
     for (std::size_t i = 1; i < reader.line.words.size(); ++i) {
         const std::string& word = reader.line.words[i];
         const std::size_t dash = word.find('-');
-        const int low = ParseNumber(word.substr(0, dash), 255);
-        const int high = dash == std::string::npos ? low : ParseNumber(word.substr(dash + 1), 255);
+        const int low = SmallNumber(word.substr(0, dash), 255);
+        const int high = dash == std::string::npos ? low : SmallNumber(word.substr(dash + 1), 255);
         if (low < 0 || high < low) {
             reader.Fail(QuotedText(word) + " is not a pixel value or a range LOW-HIGH of 0..255");
         }

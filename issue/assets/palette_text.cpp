@@ -21,7 +21,7 @@ std::vector<std::uint8_t> PaletteFromText(const std::string& path, std::string_v
             fail("expected INDEX RED GREEN BLUE, found " +
                  std::to_string(line.words.size()) + " words");
         }
-        const int index = ParseNumber(line.words[0], kPaletteEntries - 1);
+        const int index = SmallNumber(line.words[0], kPaletteEntries - 1);
         if (index < 0) {
             fail("index " + QuotedText(line.words[0]) + " is not a number from 0 to 255");
         }
@@ -32,7 +32,7 @@ std::vector<std::uint8_t> PaletteFromText(const std::string& path, std::string_v
         definedOnLine[index] = line.number;
         for (int component = 0; component < 3; ++component) {
             const std::string& word = line.words[1 + component];
-            const int value = ParseNumber(word, 63);
+            const int value = SmallNumber(word, 63);
             if (value < 0) {
                 fail("colour component " + QuotedText(word) + " is not a number from 0 to 63");
             }

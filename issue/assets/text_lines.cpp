@@ -31,18 +31,9 @@ std::vector<TextLine> SplitTextLines(std::string_view text) {
     return lines;
 }
 
-int ParseNumber(const std::string& word, int limit) {
-    if (word.empty() || word.size() > 3) {
-        return -1;
-    }
-    int value = 0;
-    for (char c : word) {
-        if (c < '0' || c > '9') {
-            return -1;
-        }
-        value = value * 10 + (c - '0');
-    }
-    return value <= limit ? value : -1;
+int SmallNumber(const std::string& word, int largest) {
+    const DecimalNumber number = ParseNumber(word, SmallNumberRule(largest));
+    return number.Valid() ? static_cast<int>(number.value) : -1;
 }
 
 std::string LineMessage(const std::string& path, int line, const std::string& problem) {

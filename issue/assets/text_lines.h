@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "lib/cli/decimal_number.h"
+
 struct TextLine {
     int number = 0;  // from 1
     std::vector<std::string> words;
@@ -18,8 +20,12 @@ std::string ReadTextFile(const std::string& path);
 // The lines of a text that hold words.
 std::vector<TextLine> SplitTextLines(std::string_view text);
 
-// A decimal number of at most three digits in 0..limit, or -1.
-int ParseNumber(const std::string& word, int limit);
+// The numbers of these files (palette indices and colours, font sizes and
+// pixel values): at most three digits, no sign, in 0..largest.
+constexpr NumberRule SmallNumberRule(int largest) { return {0, largest, false, 3}; }
+
+// The number in word by that rule, or -1.
+int SmallNumber(const std::string& word, int largest);
 
 // "PATH:LINE: problem"
 std::string LineMessage(const std::string& path, int line, const std::string& problem);

@@ -24,7 +24,7 @@ bool ParseNumbers(CatalogueParse& state, const LineParts& parts, std::size_t fir
     std::size_t index = first;
     for (const auto& [what, target] : targets) {
         std::string problem;
-        if (const std::optional<int> value = ParseNumber(what, parts.fields[index++], problem)) {
+        if (const std::optional<int> value = NumberField(what, parts.fields[index++], problem)) {
             *target = *value;
         } else {
             state.Report(problem);

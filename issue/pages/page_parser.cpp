@@ -99,7 +99,7 @@ void ParseTitle(ParseState& state, const LineParts& parts) {
     // A title with a wrong x is still the sequence's title: only the x is
     // reported, and the title's own checks wait for a sound x.
     std::string problem;
-    state.sequence->titleX = ParseNumber("title x", parts.fields[1], problem);
+    state.sequence->titleX = NumberField("title x", parts.fields[1], problem);
     if (!problem.empty()) Report(state, problem);
     state.sequence->title = std::string(*parts.text);
     state.sequence->titleLine = state.lineNumber;
@@ -160,7 +160,7 @@ void ParseTextLine(ParseState& state, const LineParts& parts) {
     bool numbers = true;
     for (int i = 0; i < 3; ++i) {
         std::string problem;
-        const std::optional<int> value = ParseNumber(kFieldNames[i], parts.fields[i], problem);
+        const std::optional<int> value = NumberField(kFieldNames[i], parts.fields[i], problem);
         if (!value) {
             Report(state, problem);
             numbers = false;

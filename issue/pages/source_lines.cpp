@@ -1,7 +1,6 @@
 #include "issue/pages/source_lines.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cstdio>
 
 #include "lib/cli/quoted_text.h"
@@ -53,22 +52,19 @@ std::string NonAsciiProblem(std::string_view line) {
     return {};
 }
 
-std::optional<int> ParseNumber(std::string_view what, std::string_view field,
-                               std::string& problem) {
-    // Wide enough for any field that can reach the range test below.
-    long long value = 0;
-    const char* const last = field.data() + field.size();
-    const auto [end, error] = std::from_chars(field.data(), last, value);
-    if (end != last || (error != std::errc{} && error != std::errc::result_out_of_range)) {
+std::optional<int> NumberField(std::string_view what, std::string_view field, std::string& problem) {
+    const DecimalNumber number = ParseNumber(field, kPageNumberRule);
+    switch (number.problem) {
+    case DecimalNumber::Problem::kNone: return static_cast<int>(number.value);
+    case DecimalNumber::Problem::kNotANumber:
         problem = std::string(what) + " " + QuotedText(field) + " is not a number";
-        return std::nullopt;
+        break;
+    case DecimalNumber::Problem::kOutsideRange:
+        problem = std::string(what) + " " + QuotedText(field) + " is outside " + std::to_string(kSmallestNumber) +
+                  ".." + std::to_string(kLargestNumber);
+        break;
     }
-    if (error != std::errc{} || value < kSmallestNumber || value > kLargestNumber) {
-        problem = std::string(what) + " " + QuotedText(field) + " is outside " +
-                  std::to_string(kSmallestNumber) + ".." + std::to_string(kLargestNumber);
-        return std::nullopt;
-    }
-    return static_cast<int>(value);
+    return std::nullopt;
 }
 
 bool StartsLikeANumber(std::string_view field) {

@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "lib/cli/decimal_number.h"
+
 struct LineParts {
     std::vector<std::string_view> fields;
     std::optional<std::string_view> text;
@@ -30,11 +32,11 @@ std::string NonAsciiProblem(std::string_view line);
 // that passed cannot overflow.
 inline constexpr int kSmallestNumber = -32768;
 inline constexpr int kLargestNumber = 32767;
+inline constexpr NumberRule kPageNumberRule{kSmallestNumber, kLargestNumber, true};
 
 // The field's value, or nothing with problem set to "WHAT 'FIELD' is not a
 // number" or "... is outside -32768..32767".
-std::optional<int> ParseNumber(std::string_view what, std::string_view field,
-                               std::string& problem);
+std::optional<int> NumberField(std::string_view what, std::string_view field, std::string& problem);
 
 // True when field starts like a number: a digit or a sign.
 bool StartsLikeANumber(std::string_view field);
