@@ -1,6 +1,11 @@
-// The archive's HTML: text from the page files reaches it escaped.
+// The archive's HTML pages: all page text reaches them, escaped; pictures
+// are described as they show; lines keep their colours.
 #include <gtest/gtest.h>
 
+#include <regex>
+#include <string>
+
+#include "tests/exported_site.h"
 #include "tools/export/html_pages.h"
 
 namespace {
@@ -12,6 +17,35 @@ TEST(HtmlPages, EscapesWhatHtmlWouldReadAsMarkup) {
               "Tom &amp; Jerry &lt;b&gt;&quot;hi&quot;&lt;/b&gt; it's");
     EXPECT_EQ(HtmlEscape("&amp;"), "&amp;amp;");
     EXPECT_EQ(HtmlEscape(""), "");
+}
+
+TEST_F(ExportedSite, EveryPageLineIsInItsPage) {
+    for (const Stop& stop : Map().stops) {
+        const std::string html = ReadWhole(dir_ / (stop.name + ".html"));
+        EXPECT_NE(html.find(HtmlEscape(stop.title)), std::string::npos) << stop.path;
+        for (const PageLine& line : stop.lines) {
+            EXPECT_NE(html.find(">" + HtmlEscape(line.text) + "<"), std::string::npos) << stop.path << ": " << line.text;
+        }
+    }
+}
+
+// A picture's description says what the screen shows: the menu font skips
+// lower case, so the item labelled "INTERNET FTPs" reads INTERNET FTP.
+TEST_F(ExportedSite, MenuPicturesAreDescribedAsTheyShow) {
+    const std::string page = ReadWhole(dir_ / "distro-sites.html");
+    std::smatch alt;
+    ASSERT_TRUE(std::regex_search(page, alt, std::regex("<img class=\"screen\"[^>]* alt=\"([^\"]*)\"")));
+    EXPECT_NE(alt[1].str().find("the items BBS, INTERNET FTP, SOUND DISTRO CHANNEL and the EXIT button."),
+              std::string::npos)
+        << alt[1];
+}
+
+TEST(HtmlPages, LineColourIsTheSquareOfItsCodeInTheDac) {
+    DacTable dac{};
+    dac[(100 * 100 % 256) * 3] = 63;  // entry 16: red at full strength
+    dac[(100 * 100 % 256) * 3 + 2] = 21;
+    EXPECT_EQ(InkColour(dac, 100), "#ff0055");
+    EXPECT_EQ(InkColour(dac, 0), "#000000");
 }
 
 }  // namespace

@@ -4,7 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <set>
 
+#include "tools/export/magazine_map.h"
+#include "tools/export/tour.h"
 #include "tools/export/web_map.h"
 
 namespace {
@@ -39,6 +42,19 @@ TEST(WebMap, TheFingerprintLeavesOutExactlyTheButtonCells) {
         lit.pixels[static_cast<std::size_t>(pixel.y * 320 + pixel.x)] = 1;
         EXPECT_EQ(ScreenFingerprint(lit) != blank, pixel.counted) << pixel.x << ", " << pixel.y;
     }
+}
+
+// The web page knows the screen by its fingerprint, so no two may share one;
+// and a lit button must not change it.
+TEST(WebMap, EveryScreenHasAFingerprintOfItsOwn) {
+    const TourPictures pictures = RunTour(TheMagazineMap());
+    std::set<std::uint32_t> seen{ScreenFingerprint(pictures.title.image)};
+    for (const ScreenPicture& picture : pictures.stops) {
+        EXPECT_TRUE(seen.insert(ScreenFingerprint(picture.image)).second);
+    }
+    IndexedImage lit = pictures.stops.front().image;
+    lit.pixels[22 * 320 + 5] = lit.pixels[22 * 320 + 5] == 0 ? 1 : 0;  // inside the EXIT button's cell
+    EXPECT_EQ(ScreenFingerprint(lit), ScreenFingerprint(pictures.stops.front().image));
 }
 
 }  // namespace
