@@ -1,6 +1,7 @@
 #include "backends/desktop/desktop_run.h"
 
 #include <X11/Xlib.h>
+#include <X11/Xproto.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -25,6 +26,10 @@ namespace {
 int OnConnectionBroken(Display*) { EndForLostDisplay("the connection to the X server broke"); }
 
 int OnRequestRefused(Display* display, XErrorEvent* error) {
+    // SDL wakes its own event wait by sending an event to the window; such
+    // a wake-up can reach the server just after the window is gone at the
+    // end of a run. Nothing is lost with it, so it ends nothing.
+    if (error->error_code == BadWindow && error->request_code == X_SendEvent) return 0;
     char text[160];
     XGetErrorText(display, error->error_code, text, sizeof text);
     EndForLostDisplay(std::string("the X server refused a request (") + text + ")");
