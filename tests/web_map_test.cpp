@@ -1,10 +1,14 @@
 // The web page knows a screen by its fingerprint, computed over the same
 // pixels here and in the page: the button words, which light up under the
-// pointer, are left out, exactly their cells and nothing more.
+// pointer, are left out, exactly their cells and nothing more; the map
+// tells the page which pixels those are.
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <regex>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "tools/export/magazine_map.h"
 #include "tools/export/tour.h"
@@ -41,6 +45,31 @@ TEST(WebMap, TheFingerprintLeavesOutExactlyTheButtonCells) {
         IndexedImage lit = Blank();
         lit.pixels[static_cast<std::size_t>(pixel.y * 320 + pixel.x)] = 1;
         EXPECT_EQ(ScreenFingerprint(lit) != blank, pixel.counted) << pixel.x << ", " << pixel.y;
+    }
+}
+
+// The page leaves out the pixels the map lists: exactly those the
+// fingerprint leaves out.
+TEST(WebMap, ListsThePixelsTheFingerprintLeavesOut) {
+    const std::string script = WebMapScript(MagazineMap{}, TourPictures{{Blank(), {}}, {}});
+    std::smatch runs;
+    ASSERT_TRUE(std::regex_search(script, runs, std::regex(R"("fingerprintSkips": \[(.*)\],)")));
+    const std::string listedRuns = runs[1].str();
+    std::vector<bool> listed(320 * 200);
+    IndexedImage listedLit = Blank();
+    const std::regex run(R"(\[(\d+),(\d+)\])");
+    for (std::sregex_iterator it(listedRuns.begin(), listedRuns.end(), run), end; it != end; ++it) {
+        const int first = std::stoi((*it)[1].str());
+        const int count = std::stoi((*it)[2].str());
+        ASSERT_LE(first + count, 320 * 200);
+        for (int i = first; i < first + count; ++i) {
+            listed[static_cast<std::size_t>(i)] = true;
+            listedLit.pixels[static_cast<std::size_t>(i)] = 1;
+        }
+    }
+    EXPECT_EQ(ScreenFingerprint(listedLit), ScreenFingerprint(Blank()));
+    for (const Pixel& pixel : kPixels) {
+        EXPECT_EQ(listed[static_cast<std::size_t>(pixel.y * 320 + pixel.x)], !pixel.counted) << pixel.x << ", " << pixel.y;
     }
 }
 

@@ -30,14 +30,10 @@
   }
 
   // FNV-1a over red, green and blue outside the button cells, whose words
-  // light up under the pointer: the same as newsmag-export computes.
-  function inButtonCell(x, y) {
-    return map.buttonCells.some(function(cells) {
-      return x >= cells[0] && x < cells[0] + cells[2] && y >= cells[1] && y < cells[1] + cells[3];
-    });
-  }
+  // light up under the pointer: the map lists the pixels newsmag-export
+  // leaves out, so the page leaves out the same.
   var skipped = new Uint8Array(320 * 200);
-  for (var i = 0; i < skipped.length; i += 1) skipped[i] = inButtonCell(i % 320, Math.floor(i / 320)) ? 1 : 0;
+  map.fingerprintSkips.forEach(function(run) { skipped.fill(1, run[0], run[0] + run[1]); });
 
   function fingerprint(rgba) {
     var hash = 0x811c9dc5;

@@ -77,12 +77,18 @@ std::string StopJson(const Stop& stop, const ScreenPicture& picture) {
     return json + "]}";
 }
 
-// [x, y, width, height] of each button's cells, for the page's fingerprint.
-std::string ButtonCellsJson() {
+// The pixels the fingerprint leaves out, as runs [first, count] of pixel
+// indices (y * 320 + x): the page leaves out exactly these, so the cells
+// are defined here alone.
+std::string SkippedRunsJson() {
     std::string json;
-    for (const Cells& cells : kButtonCells) {
-        json += (json.empty() ? "[" : ",[") + std::to_string(cells.x) + "," + std::to_string(cells.y) + "," +
-                std::to_string(cells.width) + "," + std::to_string(cells.height) + "]";
+    for (int first = 0; first < 320 * 200;) {
+        int end = first;
+        while (end < 320 * 200 && InButtonCell(end % 320, end / 320)) ++end;
+        if (end > first) {
+            json += (json.empty() ? "[" : ",[") + std::to_string(first) + "," + std::to_string(end - first) + "]";
+        }
+        first = end + 1;
     }
     return json;
 }
@@ -109,7 +115,7 @@ std::string WebMapScript(const MagazineMap& map, const TourPictures& pictures) {
     // The title ends on a key or a click anywhere: a click in the middle.
     std::string script =
         "// The magazine's menus and screens, written by newsmag-export --web-map.\n"
-        "var newsmagMap = {\n\"buttonCells\": [" + ButtonCellsJson() + "],\n\"title\": {\"place\":\"title picture\",\"fingerprint\":\"" +
+        "var newsmagMap = {\n\"fingerprintSkips\": [" + SkippedRunsJson() + "],\n\"title\": {\"place\":\"title picture\",\"fingerprint\":\"" +
         std::string(fingerprint) + "\",\"links\":[{\"label\":\"Open the magazine\",\"at\":[320,100],\"to\":0}]},\n\"stops\": [\n";
     for (std::size_t i = 0; i < map.stops.size(); ++i) {
         script += StopJson(map.stops[i], pictures.stops[i]) + (i + 1 < map.stops.size() ? ",\n" : "\n");
