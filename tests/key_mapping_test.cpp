@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "backends/desktop/key_mapping.h"
@@ -69,6 +70,20 @@ TEST(KeyMapping, KeyPressesGiveThePcKeystrokes) {
         EXPECT_EQ(action.key.ascii, c.ascii) << name;
         EXPECT_EQ(action.key.scan, c.scan) << name;
     }
+}
+
+// Typed text carries the PC scan code of the physical key that typed it.
+TEST(KeyMapping, PhysicalKeysGiveTheirPcScanCodes) {
+    const std::pair<SDL_Scancode, int> cases[] = {
+        {SDL_SCANCODE_A, 30},          {SDL_SCANCODE_Z, 44},          {SDL_SCANCODE_1, 2},
+        {SDL_SCANCODE_0, 11},          {SDL_SCANCODE_SPACE, 57},      {SDL_SCANCODE_MINUS, 12},
+        {SDL_SCANCODE_BACKSLASH, 43},  {SDL_SCANCODE_NONUSHASH, 43},  {SDL_SCANCODE_GRAVE, 41},
+        {SDL_SCANCODE_SLASH, 53},      {SDL_SCANCODE_KP_DIVIDE, 53},  {SDL_SCANCODE_KP_MULTIPLY, 55},
+        {SDL_SCANCODE_KP_MINUS, 74},   {SDL_SCANCODE_KP_PLUS, 78},    {SDL_SCANCODE_KP_5, 76},
+        {SDL_SCANCODE_KP_PERIOD, 83},  {SDL_SCANCODE_F12, 134},       {SDL_SCANCODE_PAUSE, 0},
+        {SDL_SCANCODE_NONUSBACKSLASH, 0}, {SDL_SCANCODE_UNKNOWN, 0},
+    };
+    for (const auto& [scancode, scan] : cases) EXPECT_EQ(PcScanCode(scancode), scan) << SDL_GetScancodeName(scancode);
 }
 
 TEST(KeyMapping, TypedTextBecomesCodePage437Keystrokes) {
