@@ -12,7 +12,7 @@
 
 #include "lib/png/png_io.h"
 #include "tests/test_support.h"
-#include "tools/export/magazine_map.h"
+#include "app/magazine_map.h"
 #include "tools/export/site.h"
 #include "tools/export/tour.h"
 

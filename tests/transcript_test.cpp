@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "tools/export/magazine_map.h"
+#include "app/magazine_map.h"
 #include "tools/export/transcript.h"
 
 namespace {

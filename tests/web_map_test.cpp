@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "tools/export/magazine_map.h"
+#include "app/magazine_map.h"
 #include "tools/export/tour.h"
 #include "tools/export/web_map.h"
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "lib/png/png_io.h"
-#include "tools/export/magazine_map.h"
+#include "app/magazine_map.h"
 #include "tools/export/tour.h"
 
 IndexedImage ContactSheet(const MagazineMap& map, const TourPictures& pictures);

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "tools/export/magazine_map.h"
+#include "app/magazine_map.h"
 #include "tools/export/tour.h"
 
 std::string HtmlEscape(std::string_view text);

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "tools/export/magazine_map.h"
+#include "app/magazine_map.h"
 #include "tools/export/tour.h"
 
 // Creates dir when missing and writes index.html, style.css, one page per

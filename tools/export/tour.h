@@ -8,7 +8,7 @@
 #include "backends/headless/replay.h"
 #include "lib/png/png_io.h"
 #include "pc/vga_adapter.h"
-#include "tools/export/magazine_map.h"
+#include "app/magazine_map.h"
 
 // A picture as the display showed it, and the DAC it was shown with.
 struct ScreenPicture {

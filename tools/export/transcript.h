@@ -4,6 +4,6 @@
 
 #include <string>
 
-#include "tools/export/magazine_map.h"
+#include "app/magazine_map.h"
 
 std::string Transcript(const MagazineMap& map);

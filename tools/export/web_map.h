@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "tools/export/magazine_map.h"
+#include "app/magazine_map.h"
 #include "tools/export/tour.h"
 
 // FNV-1a over the red, green and blue of every pixel of the 320 x 200

@@ -1,7 +1,7 @@
 // The magazine as a reader walks it: the menus, their items and the page
 // sequences they open, and every place a reader can stop, in magazine
 // order. The export reads menus and sequences through here and nowhere
-// else.
+// else; the desktop edition's live preview finds a reader's place in it.
 #pragma once
 
 #include <string>

@@ -1,4 +1,4 @@
-#include "tools/export/magazine_map.h"
+#include "app/magazine_map.h"
 
 #include <algorithm>
 #include <array>
