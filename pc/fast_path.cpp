@@ -1,4 +1,4 @@
-#include "backends/browser/fast_path.h"
+#include "pc/fast_path.h"
 
 void FastPath::Clear() {
     steps_.clear();

@@ -3,6 +3,8 @@
 #include <thread>
 #include <utility>
 
+#include "pc/scan_codes.h"
+
 namespace {
 
 using std::chrono::microseconds;
@@ -27,6 +29,9 @@ void PacedBackend::ShowFirstPicture() {
 // --- Video --------------------------------------------------------------
 
 bool PacedBackend::InRetrace() {
+    // On the path the retrace comes and goes with every read: fades and
+    // waits take no time.
+    if (path_.Running()) return path_.ReadRetrace();
     TakeEventsIfDue();
     // One time for both: were a frame to begin between the two, the reader
     // would see its retrace while the change it made before went unshown
@@ -71,6 +76,14 @@ void PacedBackend::Present() {
 
 void PacedBackend::MouseInterrupt(MouseRegisters& regs) {
     const std::uint16_t function = regs.ax;
+    if (path_.Running()) {
+        if (function == 3) {
+            PathRead(path_.Polled());
+            mouse_.SetButtons(pathButton_ ? kLeftButton : 0);
+        }
+        mouse_.Call(regs);
+        return;
+    }
     if (function == 3) {
         ServiceInputRead();
         TakePendingBreak();
@@ -93,11 +106,19 @@ void PacedBackend::UpdateSystemPointer() {
 // --- Keyboard -------------------------------------------------------------
 
 bool PacedBackend::KeystrokeWaiting() {
+    if (path_.Running()) {
+        PathRead(path_.Polled());
+        return !keys_.Empty();
+    }
     ServiceInputRead();
     return !keys_.Empty();
 }
 
 Keystroke PacedBackend::TakeKeystroke() {
+    if (path_.Running()) {
+        while (path_.Running() && keys_.Empty()) PathRead(path_.Settled());
+        if (!keys_.Empty()) return keys_.Pop();
+    }
     for (;;) {
         TakeEventsIfDue();
         PresentIfDue(Now());
@@ -105,6 +126,29 @@ Keystroke PacedBackend::TakeKeystroke() {
         if (!keys_.Empty()) return keys_.Pop();
         WaitForEventsFor(kKeyWaitSlice);
     }
+}
+
+// --- The fast path ---------------------------------------------------------
+
+void PacedBackend::StartPath(FastPath path) {
+    path_ = std::move(path);
+    pathButton_ = false;
+    path_.Start();
+}
+
+void PacedBackend::PathRead(FastPath::Step step) {
+    using Kind = FastPath::Step::Kind;
+    switch (step.kind) {
+    case Kind::Key: keys_.Push(KeystrokeOf(PcKey::kEnter)); break;
+    case Kind::Press:
+        mouse_.MoveTo(step.x, step.y);
+        pathButton_ = true;
+        break;
+    case Kind::Release: pathButton_ = false; break;
+    case Kind::None: break;
+    }
+    // Done: real time from here on, starting with the picture as it is.
+    if (!path_.Running()) RepaintNeeded();
 }
 
 // --- Input from the host --------------------------------------------------

@@ -12,6 +12,10 @@
 //   click of a batch in turn, and a break reaches the program at its next
 //   pointer read.
 //
+// A run may start on a fast path to one screen (see FastPath): until the
+// path is done the machine keeps virtual time, feeds the path's steps and
+// shows nothing, then it runs in real time from the picture the path left.
+//
 // Everything happens on the program's own thread. A host supplies only what
 // is its own (the hooks below): its clock, its events, how it shows a frame
 // and its pointer. Its event handlers report input through the input
@@ -22,6 +26,7 @@
 #include <cstdint>
 
 #include "pc/button_latch.h"
+#include "pc/fast_path.h"
 #include "pc/pc_backend.h"
 #include "pc/poll_throttle.h"
 #include "pc/retrace_pacer.h"
@@ -40,6 +45,9 @@ public:
 
     // Shows the picture now, changed or not.
     void Present();
+
+    // The next run starts on this path (none: at the title, in real time).
+    void StartPath(FastPath path);
 
     // --- Input, from the host's event handlers ------------------------------
 
@@ -104,6 +112,9 @@ private:
     // present yet.
     void PresentIfDue(Duration now);
     void UpdateSystemPointer();
+    // The fast path's side of an input read: takes the path's step and,
+    // once the path is done, hands over to real time.
+    void PathRead(FastPath::Step step);
 
     const Duration eventCheckInterval_;
     Duration lastEventCheck_ = Duration::min();
@@ -119,4 +130,7 @@ private:
     std::int64_t lastPresentFrame_ = -1;
     std::int64_t lastCheckFrame_ = -1;
     std::int64_t lastInputFrame_ = -1;  // the frame in which the last event came
+
+    FastPath path_;
+    bool pathButton_ = false;  // the path's left button
 };

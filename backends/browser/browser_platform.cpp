@@ -7,7 +7,6 @@
 
 #include "backends/browser/page_bridge.h"
 #include "dos/runtime.h"
-#include "pc/scan_codes.h"
 
 namespace {
 
@@ -29,8 +28,8 @@ constexpr int kClickReads = 8;
 }  // namespace
 
 BrowserPlatform::BrowserPlatform(FastPath path)
-    : PacedBackend(kEventCheckInterval, kIdleWaitFrames), path_(std::move(path)), startMs_(emscripten_get_now()) {
-    path_.Start();
+    : PacedBackend(kEventCheckInterval, kIdleWaitFrames), startMs_(emscripten_get_now()) {
+    StartPath(std::move(path));
     ShowFirstPicture();  // black, until the program shows something
 }
 
@@ -43,37 +42,23 @@ BrowserPlatform::Duration BrowserPlatform::Now() const {
     return Duration(static_cast<std::int64_t>((emscripten_get_now() - startMs_) * 1e6));
 }
 
-// --- The fast path -------------------------------------------------------
-
-// The retrace comes and goes with every read: fades and waits take no time.
-bool BrowserPlatform::InRetrace() {
-    if (!path_.Running()) return PacedBackend::InRetrace();
-    return path_.ReadRetrace();
-}
+// --- Input reads -----------------------------------------------------------
 
 void BrowserPlatform::MouseInterrupt(MouseRegisters& regs) {
     if (regs.ax == 3) {
         LeaveIfAsked();
         if (clickReadsLeft_ > 0 && --clickReadsLeft_ == 0) ButtonUp(kLeftButton);
     }
-    if (!path_.Running()) return PacedBackend::MouseInterrupt(regs);
-    if (regs.ax == 3) {
-        PathRead(path_.Polled());
-        mouse_.SetButtons(pathButton_ ? kLeftButton : 0);
-    }
-    mouse_.Call(regs);
+    PacedBackend::MouseInterrupt(regs);
 }
 
 bool BrowserPlatform::KeystrokeWaiting() {
     LeaveIfAsked();
-    if (!path_.Running()) return PacedBackend::KeystrokeWaiting();
-    PathRead(path_.Polled());
-    return !keys_.Empty();
+    return PacedBackend::KeystrokeWaiting();
 }
 
 Keystroke BrowserPlatform::TakeKeystroke() {
     LeaveIfAsked();
-    while (path_.Running() && keys_.Empty()) PathRead(path_.Settled());
     return keys_.Empty() ? PacedBackend::TakeKeystroke() : keys_.Pop();
 }
 
@@ -87,21 +72,6 @@ void BrowserPlatform::ClickAt(MousePosition position) {
 void BrowserPlatform::Leave() {
     leaving_ = true;
     newsmag_page_wake();
-}
-
-void BrowserPlatform::PathRead(FastPath::Step step) {
-    using Kind = FastPath::Step::Kind;
-    switch (step.kind) {
-    case Kind::Key: keys_.Push(KeystrokeOf(PcKey::kEnter)); break;
-    case Kind::Press:
-        mouse_.MoveTo(step.x, step.y);
-        pathButton_ = true;
-        break;
-    case Kind::Release: pathButton_ = false; break;
-    case Kind::None: break;
-    }
-    // Done: real time from here on, starting with the picture as it is.
-    if (!path_.Running()) RepaintNeeded();
 }
 
 void BrowserPlatform::LeaveIfAsked() {

@@ -9,10 +9,9 @@
 // for a quarter of a second, once the program has been idle a while; input
 // ends the sleep), and otherwise for a moment once a frame.
 //
-// A run may start on a fast path to one screen (see FastPath): until the
-// path is done the machine keeps virtual time and feeds the path's steps,
-// then it runs in real time. A run can also be left for another path: the
-// program stops at its next input read.
+// A run may start on a fast path to one screen (see PacedBackend). A run
+// can also be left for another path: the program stops at its next input
+// read.
 #pragma once
 
 #include <array>
@@ -20,7 +19,7 @@
 #include <cstdint>
 #include <string>
 
-#include "backends/browser/fast_path.h"
+#include "pc/fast_path.h"
 #include "pc/paced_backend.h"
 
 class BrowserPlatform : public PacedBackend {
@@ -31,7 +30,6 @@ public:
     BrowserPlatform& operator=(const BrowserPlatform&) = delete;
 
     // Platform
-    bool InRetrace() override;
     void MouseInterrupt(MouseRegisters& regs) override;
     bool KeystrokeWaiting() override;
     Keystroke TakeKeystroke() override;
@@ -55,13 +53,8 @@ private:
     void ShowFrame() override;
     void ShowSystemPointer(bool shown) override;
 
-    // The fast path's side of an input read: leaves when asked to, takes
-    // the path's step and, once the path is done, hands over to real time.
-    void PathRead(FastPath::Step step);
     void LeaveIfAsked();
 
-    FastPath path_;
-    bool pathButton_ = false;     // the path's left button
     bool leaving_ = false;
     int clickReadsLeft_ = 0;  // pointer reads until a ClickAt's release
     double startMs_;
