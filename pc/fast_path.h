@@ -1,8 +1,9 @@
 // The way to one screen of the magazine, taken at full speed: the steps a
 // reader takes from the title (a key, then clicks), each handed over once
 // the program has settled (virtual_time.h), as in the headless runner.
-// While a path runs the browser machine does not wait for retraces or for
-// the page, so a reader who opens a link to a screen finds it there at once.
+// While a path runs the machine (PacedBackend) waits neither for retraces
+// nor for its host, so a reader who opens a link to a screen, or an editor
+// whose saved change restarts the magazine, finds the screen there at once.
 #pragma once
 
 #include <cstddef>
