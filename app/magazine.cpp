@@ -2,6 +2,7 @@
 
 #include "app/main_menu.h"
 #include "app/navigation.h"
+#include "app/reader_place.h"
 #include "dos/console.h"
 #include "mouse/mouse.h"
 #include "screen/screen.h"
@@ -23,6 +24,7 @@ void WaitForTitleDismissal() {
 }  // namespace
 
 void MagazineMain() {
+    PlaceStart();
     ConsoleStartup();
     ScreenStartup();
     BitmapFontStartup();
@@ -36,6 +38,7 @@ void MagazineMain() {
     PutImage(kPictureX, kPictureY, PictureBuffer.data());
     FadeIn();
     WaitForTitleDismissal();
+    PlaceTitleLeft();
     FadeOut();
     ClearScreen();
 

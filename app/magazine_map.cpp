@@ -115,7 +115,49 @@ private:
 
 }  // namespace
 
+MagazineMap MapOfIssueInUse() { return MapBuilder().Build(); }
+
 const MagazineMap& TheMagazineMap() {
-    static const MagazineMap map = MapBuilder().Build();
+    static const MagazineMap map = MapOfIssueInUse();
     return map;
+}
+
+std::string PathOfPlace(const ReaderPlace& place) {
+    if (!place.pastTitle) return {};
+    std::string path;
+    const Menu* menu = &TheMainMenu;
+    const PageSequence* sequence = nullptr;
+    for (const int index : place.items) {
+        if (menu == nullptr || index < 0 || static_cast<std::size_t>(index) >= menu->items.size()) break;
+        const MenuItem& item = menu->items[static_cast<std::size_t>(index)];
+        path += (path.empty() ? "" : "/") + Slug(item.label);
+        menu = item.menu;
+        sequence = item.sequence;
+    }
+    if (path.empty()) return "main";
+    if (sequence != nullptr && place.screen >= 0) path += "/" + std::to_string(place.screen + 1);
+    return path;
+}
+
+int NearestStop(const MagazineMap& map, std::string_view path) {
+    const auto stopAt = [&map](std::string_view wanted) {
+        for (std::size_t i = 0; i < map.stops.size(); ++i) {
+            if (map.stops[i].path == wanted) return static_cast<int>(i);
+        }
+        return kEnd;
+    };
+    if (const int exact = stopAt(path); exact != kEnd) return exact;
+    const std::size_t slash = path.rfind('/');
+    if (slash == std::string_view::npos) return 0;
+    // The screens of a sequence are its path, a slash and their number.
+    const std::string_view parent = path.substr(0, slash);
+    int lastScreen = kEnd;
+    for (std::size_t i = 0; i < map.stops.size(); ++i) {
+        const std::string& stop = map.stops[i].path;
+        if (map.stops[i].kind == Stop::Kind::Screen && stop.size() > parent.size() && stop.starts_with(parent) &&
+            stop[parent.size()] == '/' && stop.find('/', parent.size() + 1) == std::string::npos) {
+            lastScreen = static_cast<int>(i);
+        }
+    }
+    return lastScreen != kEnd ? lastScreen : NearestStop(map, parent);
 }

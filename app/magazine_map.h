@@ -10,6 +10,7 @@
 
 #include "app/furniture.h"
 #include "app/page_model.h"
+#include "app/reader_place.h"
 
 // A clickable thing of a stop and where it leads.
 struct StopLink {
@@ -38,8 +39,17 @@ struct MagazineMap {
     std::vector<Stop> stops;  // in magazine order; stops[0] is the main menu
 };
 
-// Built from the program's page data.
+// Built from the program's page data, as it is at the first call.
 const MagazineMap& TheMagazineMap();
+// Built from the issue in use now (which must outlive it).
+MagazineMap MapOfIssueInUse();
+
+// The path of the stop where the reader is, in the issue in use: "main",
+// "releases", "releases/tracks-1995/3"; empty before the main menu.
+std::string PathOfPlace(const ReaderPlace& place);
+// The stop of a path, or the nearest one the map has: the same sequence's
+// last screen, else the menu above, else the main menu.
+int NearestStop(const MagazineMap& map, std::string_view path);
 
 // A point inside a hit rectangle: its centre.
 inline int CentreX(const HitRect& rect) { return (rect.x1 + rect.x2 - 1) / 2; }

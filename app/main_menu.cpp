@@ -6,6 +6,7 @@
 #include "app/menu_items.h"
 #include "app/navigation.h"
 #include "app/page_runner.h"
+#include "app/reader_place.h"
 #include "app/sub_menus.h"
 #include "mouse/mouse.h"
 #include "screen/screen.h"
@@ -54,7 +55,11 @@ void MainMenu() {
     for (;;) {
         DrawMainMenu();
         PollMenu(TheMainMenu, EscapeRule::AfterFirstPass);
-        if (MenuChoice < kChoiceLeave) OpenItem(TheMainMenu.items[MenuChoice - 1]);
+        if (MenuChoice < kChoiceLeave) {
+            PlaceItemOpened(MenuChoice - 1);
+            OpenItem(TheMainMenu.items[MenuChoice - 1]);
+            PlaceItemLeft();
+        }
         if (MenuChoice == kChoiceLeave) return;
         ClearScreen();
     }

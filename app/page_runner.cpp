@@ -1,6 +1,7 @@
 #include "app/page_runner.h"
 
 #include "app/furniture.h"
+#include "app/reader_place.h"
 #include "text/grid_font.h"
 
 namespace {
@@ -30,7 +31,9 @@ bool WaitForEnding(ScreenEnding ending) {
 }  // namespace
 
 void RunPageSequence(const PageSequence& sequence) {
-    for (const PageScreen& screen : sequence.screens) {
+    for (std::size_t i = 0; i < sequence.screens.size(); ++i) {
+        const PageScreen& screen = sequence.screens[i];
+        PlaceScreenShown(static_cast<int>(i));
         DrawScreen(screen);
         if (!WaitForEnding(screen.ending)) break;
     }

@@ -3,6 +3,7 @@
 #include "app/furniture.h"
 #include "app/menu_items.h"
 #include "app/navigation.h"
+#include "app/reader_place.h"
 #include "mouse/mouse.h"
 #include "screen/screen.h"
 
@@ -29,6 +30,8 @@ void RunSubMenu(const Menu& menu) {
             ChoiceMade = false;
             return;
         }
+        PlaceItemOpened(MenuChoice - 1);
         OpenSequence(*menu.items[MenuChoice - 1].sequence);
+        PlaceItemLeft();
     }
 }

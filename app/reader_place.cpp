@@ -1,0 +1,3 @@
+#include "app/reader_place.h"
+
+ReaderPlace TheReaderPlace;
