@@ -133,6 +133,9 @@ Keystroke PacedBackend::TakeKeystroke() {
 void PacedBackend::StartPath(FastPath path) {
     path_ = std::move(path);
     pathButton_ = false;
+    // Nothing of a run before reaches the new one.
+    keys_.Clear();
+    buttons_.ReleaseAll();
     path_.Start();
 }
 

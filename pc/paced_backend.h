@@ -46,7 +46,8 @@ public:
     // Shows the picture now, changed or not.
     void Present();
 
-    // The next run starts on this path (none: at the title, in real time).
+    // The next run starts on this path (none: at the title, in real time),
+    // with no key or button of an earlier run.
     void StartPath(FastPath path);
 
     // --- Input, from the host's event handlers ------------------------------

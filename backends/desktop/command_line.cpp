@@ -77,7 +77,7 @@ std::string ApplyWriteIssue(std::string_view value, CommandLine& line) {
     return {};
 }
 
-constexpr std::array<Option, 8> kOptions{{
+constexpr std::array<Option, 9> kOptions{{
     {"--help", "-h", false, [](std::string_view, CommandLine& line) {
          line.action = CommandLine::Action::kHelp;
          return std::string();
@@ -94,6 +94,10 @@ constexpr std::array<Option, 8> kOptions{{
     {"--scaling", "", true, ApplyScaling},
     {"--screenshot-dir", "", true, ApplyScreenshotDir},
     {"--issue", "", true, ApplyIssue},
+    {"--watch", "", false, [](std::string_view, CommandLine& line) {
+         line.options.watch = true;
+         return std::string();
+     }},
     {"--write-issue", "", true, ApplyWriteIssue},
 }};
 
@@ -178,6 +182,10 @@ std::string HelpText() {
         "                            else ~/Pictures, else the working folder)\n"
         "  --issue DIR               show the issue in DIR (see --write-issue), checked\n"
         "                            as the build checks it, instead of the built-in one\n"
+        "  --watch                   with --issue: show each file saved in DIR at once,\n"
+        "                            at the screen shown; a faulty save is shown over\n"
+        "                            the picture and on standard error, and the last\n"
+        "                            good content stays\n"
         "  --write-issue DIR         write the built-in issue's editable files (pages,\n"
         "                            picture, palette, fonts) into DIR, created when\n"
         "                            missing, and leave; no file is ever replaced\n"
@@ -205,6 +213,10 @@ int HandleCommandLine(int argc, const char* const* argv, DesktopOptions& options
     CommandLine line = ParseCommandLine(args);
     switch (line.action) {
     case CommandLine::Action::kRun:
+        if (line.options.watch && line.options.issueFolder.empty()) {
+            line.error = "option '--watch' needs '--issue DIR': the folder to watch";
+            break;
+        }
         // A folder for screenshots that is not there is a mistake now, not
         // when the first screenshot fails.
         if (const std::string& folder = line.options.screenshotDir; !folder.empty()) {

@@ -2,7 +2,7 @@
 //
 //   newsmag [--fullscreen] [--window WIDTHxHEIGHT]
 //           [--scaling sharp-linear|nearest|integer] [--screenshot-dir DIR]
-//           [--issue DIR]
+//           [--issue DIR [--watch]]
 //   newsmag --write-issue DIR
 //   newsmag --help | -h | --version
 //
@@ -34,6 +34,8 @@ struct DesktopOptions {
     std::string screenshotDir;
     // The issue folder to show; empty shows the built-in issue.
     std::string issueFolder;
+    // Shows each save in the issue folder at once (live_preview.h).
+    bool watch = false;
 };
 
 struct CommandLine {

@@ -1,5 +1,6 @@
 // The magazine in a desktop window. Its exit codes: exit_codes.h. SIGTERM
 // and SIGHUP end it like closing the window.
+#include <cstdio>
 #include <memory>
 
 #include "app/magazine.h"
@@ -13,5 +14,11 @@ int main(int argc, char** argv) {
     // A faulty issue folder is refused before any window opens.
     std::unique_ptr<LoadedIssue> issue;
     if (!options.issueFolder.empty() && !(issue = UseIssueFolder(options.issueFolder))) return kIssueFolderExitCode;
-    return RunOnDesktop(MagazineMain, options);
+    if (!options.watch) return RunOnDesktop(MagazineMain, options);
+    LivePreview preview(options.issueFolder, std::move(issue));
+    if (!preview.Problem().empty()) {
+        std::fprintf(stderr, "newsmag: %s\n", preview.Problem().c_str());
+        return kIssueFolderExitCode;
+    }
+    return RunOnDesktop(MagazineMain, options, &preview);
 }

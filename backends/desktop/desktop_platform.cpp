@@ -118,8 +118,14 @@ DesktopPlatform::Duration DesktopPlatform::Now() const {
 // --- Video --------------------------------------------------------------
 
 void DesktopPlatform::ShowFrame() {
-    view_.Show(vga_);
+    view_.Show(vga_, messages_);
     if (presentLog_) LogPresent(vga_.ShowsBlack() ? nullptr : &vga_.Dac());
+}
+
+void DesktopPlatform::ShowMessages(std::vector<std::string> lines) {
+    if (lines == messages_) return;
+    messages_ = std::move(lines);
+    RepaintNeeded();
 }
 
 void DesktopPlatform::ToggleFullscreen() {
@@ -193,6 +199,7 @@ void DesktopPlatform::TakeEvents() {
     SDL_Event event;
     while (SDL_PollEvent(&event) != 0) HandleEvent(event);
     TakeSignals();
+    if (eventsTaken_) eventsTaken_();
 }
 
 void DesktopPlatform::WaitForEvents(milliseconds timeout) {

@@ -11,7 +11,9 @@
 
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "backends/desktop/command_line.h"
 #include "backends/desktop/fullscreen_switch.h"
@@ -32,6 +34,13 @@ public:
 
     // Platform
     void ConsoleOutput(std::string_view text) override;
+
+    // Called at every look at the window's events, after them; it may end
+    // or halt the run.
+    void WhenEventsTaken(std::function<void()> look) { eventsTaken_ = std::move(look); }
+    // The host's lines shown over the picture (none: nothing) until others
+    // replace them.
+    void ShowMessages(std::vector<std::string> lines);
 
 private:
     // PacedBackend
@@ -68,4 +77,7 @@ private:
     std::uint8_t lastKeyScan_ = 0;
     std::uint16_t lastKeyModifiers_ = 0;
     bool ending_ = false;
+
+    std::function<void()> eventsTaken_;
+    std::vector<std::string> messages_;
 };

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "backends/desktop/desktop_platform.h"
+#include "app/reader_place.h"
 #include "dos/runtime.h"
 
 namespace {
@@ -35,9 +36,26 @@ int OnRequestRefused(Display* display, XErrorEvent* error) {
     EndForLostDisplay(std::string("the X server refused a request (") + text + ")");
 }
 
+// Wires the preview to the window: a look at every event check.
+void Preview(DesktopPlatform& platform, LivePreview& preview) {
+    platform.WhenEventsTaken([&platform, &preview] {
+        LivePreview::Look look = preview.LookAt(LivePreview::Clock::now(), TheReaderPlace);
+        switch (look.result) {
+        case LivePreview::Look::Result::kNothing: break;
+        case LivePreview::Look::Result::kFaulty:
+            for (const std::string& problem : look.problems) std::fprintf(stderr, "%s\n", problem.c_str());
+            platform.ShowMessages(preview.BandLines(look.problems));
+            break;
+        case LivePreview::Look::Result::kReload:
+            platform.ShowMessages({});
+            HaltProgram();
+        }
+    });
+}
+
 }  // namespace
 
-int RunOnDesktop(void (*body)(), const DesktopOptions& options) {
+int RunOnDesktop(void (*body)(), const DesktopOptions& options, LivePreview* preview) {
     // Before SDL starts: its own X error handler, which puts the screen's
     // mode back, passes errors on to the handler it found.
     XSetErrorHandler(OnRequestRefused);
@@ -47,5 +65,11 @@ int RunOnDesktop(void (*body)(), const DesktopOptions& options) {
         std::fprintf(stderr, "newsmag: cannot open a window: %s\n", problem.c_str());
         return kNoWindowExitCode;
     }
-    return RunProgram(platform, body).exitCode;
+    if (preview == nullptr) return RunProgram(platform, body).exitCode;
+    Preview(platform, *preview);
+    for (;;) {
+        const RunResult result = RunProgram(platform, body);
+        if (result.ended) return result.exitCode;
+        platform.StartPath(preview->NextRun());
+    }
 }

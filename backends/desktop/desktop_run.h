@@ -3,8 +3,11 @@
 
 #include "backends/desktop/command_line.h"
 #include "backends/desktop/exit_codes.h"
+#include "backends/desktop/live_preview.h"
 
 // Opens the window, runs `body` as one program in it and returns the
 // program's exit code. Without a window it says why on standard error and
-// returns kNoWindowExitCode at once.
-int RunOnDesktop(void (*body)(), const DesktopOptions& options = {});
+// returns kNoWindowExitCode at once. With a live preview, each good save
+// starts `body` again on the way to where the reader was, and a faulty one
+// is shown over the picture and said on standard error.
+int RunOnDesktop(void (*body)(), const DesktopOptions& options = {}, LivePreview* preview = nullptr);

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <string_view>
 
+#include "backends/host/message_band.h"
 #include "dos/platform.h"
 
 namespace {
@@ -119,20 +120,21 @@ SDL_Texture* ScaledView::Intermediate(int width, int height) {
     return intermediate_;
 }
 
-void ScaledView::Show(const VgaAdapter& vga) {
+void ScaledView::Show(const VgaAdapter& vga, std::span<const std::string> messages) {
     if (renderer_ != nullptr) {
-        ShowRendered(vga);
+        ShowRendered(vga, messages);
     } else {
-        ShowOnSurface(vga);
+        ShowOnSurface(vga, messages);
     }
 }
 
-void ScaledView::ShowRendered(const VgaAdapter& vga) {
+void ScaledView::ShowRendered(const VgaAdapter& vga, std::span<const std::string> messages) {
     if (!vga.ShowsBlack()) {
         void* pixels = nullptr;
         int pitch = 0;
         if (SDL_LockTexture(picture_, nullptr, &pixels, &pitch) == 0) {
             vga.DisplayPixels(static_cast<std::uint8_t*>(pixels), 4, pitch);
+            DrawMessageBand(static_cast<std::uint8_t*>(pixels), 4, pitch, messages);
             SDL_UnlockTexture(picture_);
         }
     }
@@ -155,7 +157,7 @@ void ScaledView::ShowRendered(const VgaAdapter& vga) {
     SDL_RenderPresent(renderer_);
 }
 
-void ScaledView::ShowOnSurface(const VgaAdapter& vga) {
+void ScaledView::ShowOnSurface(const VgaAdapter& vga, std::span<const std::string> messages) {
     // A new surface after every change of the window's size.
     SDL_Surface* surface = SDL_GetWindowSurface(window_);
     if (surface == nullptr) return;
@@ -166,6 +168,7 @@ void ScaledView::ShowOnSurface(const VgaAdapter& vga) {
         rgba_.resize(static_cast<std::size_t>(kScreenWidth) * kScreenHeight * kChannels);
         surfacePicture_.resize(static_cast<std::size_t>(kScreenWidth) * kScreenHeight);
         vga.DisplayPixels(rgba_.data(), kChannels, kScreenWidth * kChannels);
+        DrawMessageBand(rgba_.data(), kChannels, kScreenWidth * kChannels, messages);
         const SDL_PixelFormat& format = *surface->format;
         for (std::size_t i = 0; i < surfacePicture_.size(); ++i) {
             const std::uint8_t* rgb = &rgba_[i * kChannels];

@@ -14,6 +14,7 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -34,8 +35,9 @@ public:
     void Destroy();
 
     // Clears the window to black, draws the display's picture unless it
-    // shows black, and presents.
-    void Show(const VgaAdapter& vga);
+    // shows black, with the host's messages over it (message_band.h), and
+    // presents.
+    void Show(const VgaAdapter& vga, std::span<const std::string> messages = {});
 
     // Where the picture lies, in window coordinates (which differ from the
     // renderer's pixels on a high-density screen).
@@ -45,8 +47,8 @@ private:
     std::string CreateTextures();
     // Whether the window's surface takes the picture instead of the renderer.
     bool UseSurface();
-    void ShowRendered(const VgaAdapter& vga);
-    void ShowOnSurface(const VgaAdapter& vga);
+    void ShowRendered(const VgaAdapter& vga, std::span<const std::string> messages);
+    void ShowOnSurface(const VgaAdapter& vga, std::span<const std::string> messages);
     Scaling CurrentScaling() const;
     // The intermediate texture at that size; null when the renderer cannot
     // draw into textures (the picture is then scaled in one step).

@@ -1,0 +1,48 @@
+#include "backends/desktop/live_preview.h"
+
+#include "issue/read_issue_folder.h"
+
+LivePreview::LivePreview(std::string folder, std::unique_ptr<LoadedIssue> issue)
+    : folder_(std::move(folder)),
+      watch_(folder_, {"pages", "assets", "assets/fonts"}, {".txt", ".png"}, kSaveQuietTime),
+      inUse_(std::move(issue)) {}
+
+LivePreview::Look LivePreview::LookAt(Clock::time_point now, const ReaderPlace& place) {
+    if (!watch_.Saved(now)) return {};
+    Look look;
+    next_ = ReadIssueFolder(folder_, look.problems);
+    if (!next_) {
+        look.result = Look::Result::kFaulty;
+        return look;
+    }
+    // In the issue in use, before it goes.
+    placePath_ = PathOfPlace(place);
+    look.result = Look::Result::kReload;
+    return look;
+}
+
+FastPath LivePreview::NextRun() {
+    if (next_) {
+        UseIssue(*next_);
+        inUse_ = std::move(next_);
+    }
+    if (placePath_.empty()) return {};
+    const MagazineMap map = MapOfIssueInUse();
+    return PathToStop(map.stops[static_cast<std::size_t>(NearestStop(map, placePath_))]);
+}
+
+std::vector<std::string> LivePreview::BandLines(const std::vector<std::string>& problems) const {
+    const std::string prefix = folder_ + (folder_.ends_with('/') ? "" : "/");
+    std::vector<std::string> lines;
+    for (const std::string& problem : problems) {
+        lines.push_back(problem.starts_with(prefix) ? problem.substr(prefix.size()) : problem);
+    }
+    return lines;
+}
+
+FastPath PathToStop(const Stop& stop) {
+    FastPath path;
+    path.LeaveTitle();
+    for (const HitRect& click : stop.clicks) path.AddClick(CentreX(click), CentreY(click));
+    return path;
+}

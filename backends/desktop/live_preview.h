@@ -1,0 +1,64 @@
+// The live preview of an issue folder (newsmag --issue DIR --watch): the
+// folder is watched while the magazine runs, and each save is read and
+// checked again. A faulty save leaves the issue in use as it was, with its
+// problems to show; a good one takes the place of the issue in use, and
+// the magazine starts again on the way to the reader's place in it.
+//
+// The host looks at its event checks, and halts the run for a reload.
+#pragma once
+
+#include <chrono>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/issue_content.h"
+#include "app/magazine_map.h"
+#include "app/reader_place.h"
+#include "lib/files/folder_watch.h"
+#include "pc/fast_path.h"
+
+// How long a burst of writes must have been over before it is read: an
+// editor's save may write a file several times, or several files.
+inline constexpr std::chrono::milliseconds kSaveQuietTime{50};
+
+class LivePreview {
+public:
+    using Clock = FolderWatch::Clock;
+
+    // `issue`: the folder's issue as read at start-up, in use already.
+    LivePreview(std::string folder, std::unique_ptr<LoadedIssue> issue);
+
+    // Why the folder cannot be watched, or empty.
+    const std::string& Problem() const { return watch_.Problem(); }
+
+    struct Look {
+        enum class Result { kNothing, kFaulty, kReload } result = Result::kNothing;
+        // kFaulty: every problem, "FILE:LINE: what is wrong".
+        std::vector<std::string> problems;
+    };
+    // A look at the folder. kReload: a save left it good; the reader's
+    // place in the issue in use is noted, and the host halts the run and
+    // starts the next on NextRun's path.
+    Look LookAt(Clock::time_point now, const ReaderPlace& place);
+
+    // Puts the issue read last in use; the way to the noted place in it
+    // (or the nearest place it has). The title picture has no way to it:
+    // a reader there finds it again at the start of a run.
+    FastPath NextRun();
+
+    // Problems as the band over the picture shows them: a path inside the
+    // folder without the folder's own.
+    std::vector<std::string> BandLines(const std::vector<std::string>& problems) const;
+
+private:
+    const std::string folder_;
+    FolderWatch watch_;
+    std::unique_ptr<LoadedIssue> inUse_;
+    std::unique_ptr<LoadedIssue> next_;
+    std::string placePath_;  // where the reader was, as a stop's path
+};
+
+// The steps from the title to a stop: Enter, then its clicks from the main
+// menu.
+FastPath PathToStop(const Stop& stop);
