@@ -1,0 +1,116 @@
+#!/usr/bin/env bash
+# The live preview in a real X window (on a private Xvfb display): the
+# program shows a copy of the built-in issue with --watch while the test,
+# as an editor would, saves its files. A good save shows the changed screen
+# where the reader is, exactly as the runner shows the changed copy there;
+# a faulty save is said on standard error and shown in a band over the
+# picture while the program runs on; the next good save clears the band.
+#
+# Usage: watch_test.sh NEWSMAG NEWSMAG_REPLAY
+# NEWSMAG_WINDOW_TIMEOUT: seconds one step may take (default 60).
+# NEWSMAG_WINDOW_KEEP=DIR: keeps the screenshots and references there.
+set -u
+here=$(cd "$(dirname "$0")" && pwd)
+# shellcheck source=tests/window/window_lib.sh
+source "$here/window_lib.sh"
+
+[ $# -eq 2 ] || die "usage: $0 NEWSMAG NEWSMAG_REPLAY"
+newsmag=$(realpath "$1")
+replay=$(realpath "$2")
+[ -x "$newsmag" ] || die "no program at $1"
+[ -x "$replay" ] || die "no runner at $2"
+step_timeout=${NEWSMAG_WINDOW_TIMEOUT:-60}
+keep_dir=${NEWSMAG_WINDOW_KEEP:-}
+
+require_window_tools
+init_window_session
+issue="$work/issue"
+members="$issue/pages/members.txt"
+
+# The way to the first MEMBERS screen: past the title, INFOS, MEMBERS.
+readonly infos_x=100 infos_y=115 members_x=100 members_y=75
+
+# The runner's pictures of the issue as it is now, on the way to MEMBERS,
+# as $work/ref/title.png, menu.png, infos.png and members.png.
+make_references() {
+    rm -rf "$work/ref" && mkdir -p "$work/ref"
+    printf 'snap title\nkey Enter\nsnap menu\nclick %d %d\nsnap infos\nclick %d %d\nsnap members\n' \
+        "$infos_x" "$infos_y" "$members_x" "$members_y" |
+        "$replay" --issue "$issue" --out "$work/ref" - > /dev/null 2> "$work/runner.err" ||
+        die "the runner failed: $(cat "$work/runner.err")"
+}
+
+await() { await_window_picture "$work/ref/$1.png" "$step_timeout" || die "the window did not show $1 ($2)"; }
+
+click_at() {
+    move_pointer "$1" "$2"
+    xdotool mousedown 1
+    xdotool mouseup 1
+}
+
+# An editor's save: the new text written whole, as most editors write it.
+save_members() { sed -e "$1" "$work/members.good" > "$members"; }
+
+# True when the sampled window picture $work/seen.ppm shows the band over
+# reference $1: the rows above it as the reference has them, the bottom
+# row all band colour.
+shows_band_over() {
+    local band_top=170
+    "$magick_convert" "$1" -alpha off -depth 8 -crop "320x${band_top}+0+0" +repage "ppm:$work/ref-top.ppm"
+    "$magick_convert" "$work/seen.ppm" -crop "320x${band_top}+0+0" +repage "ppm:$work/seen-top.ppm"
+    cmp -s "$work/ref-top.ppm" "$work/seen-top.ppm" &&
+        [ "$("$magick_convert" "$work/seen.ppm" -crop 320x1+0+199 +repage -unique-colors -format '%k %[pixel:p{0,0}]' info:)" = \
+            "1 srgb(48,0,0)" ]
+}
+
+start_virtual_display
+"$newsmag" --write-issue "$issue" > /dev/null || die "--write-issue failed"
+cp "$members" "$work/members.good"
+make_references
+
+start_app "$newsmag" --issue "$issue" --watch --window 640x480
+find_app_window
+await title "at the start"
+xdotool key Return
+await menu "after Enter"
+click_at "$infos_x" "$infos_y"
+await infos "after a click on INFOS"
+click_at "$members_x" "$members_y"
+await members "after a click on MEMBERS"
+say "ok: the reader is on the first MEMBERS screen"
+
+# A changed text: shown there, as the runner shows the changed copy.
+save_members 's/Kestrel - Marc Aubreton/Kestrel - Marc Aubretin, editor/'
+make_references
+await members "after a good save"
+say "ok: a good save shows the changed screen where the reader is"
+
+# A faulty save: the problem on standard error and over the picture; the
+# changed screen stays.
+save_members 's/^ 7  1   1 |Kestrel/99  1   1 |Kestrel/'
+deadline=$(deadline_in "$step_timeout")
+until grep -q "^$members:[0-9]*: " "$work/app.err"; do
+    before "$deadline" || die "no FILE:LINE message on standard error after a faulty save: $(tail -n3 "$work/app.err")"
+    sleep 0.05
+done
+say "ok: standard error says $(grep "^$members:" "$work/app.err" | head -n1)"
+deadline=$(deadline_in "$step_timeout")
+until shoot_window "$work/shot.png" 2> /dev/null && sample_screen_pixels "$work/shot.png" "$work/seen.ppm" &&
+    shows_band_over "$work/ref/members.png"; do
+    before "$deadline" || die "no band over the changed screen after a faulty save"
+    app_running || die "the program ended after a faulty save"
+    sleep 0.05
+done
+cp "$work/shot.png" "$work/band.png"
+say "ok: a faulty save shows its problem over the picture, the last good screen under it"
+
+# The next good save clears the band.
+save_members 's/Kestrel - Marc Aubreton/Kestrel - Marc Aubreton/'
+make_references
+await members "after the next good save"
+say "ok: the next good save clears the band"
+
+kill -TERM "$app_pid"
+wait_app_exit "$step_timeout"
+[ "$app_status" -eq 0 ] || die "the program ended with $app_status, not 0, at SIGTERM"
+say "PASS: live preview in a real window"
