@@ -16,6 +16,7 @@ public:
     struct Step {
         enum class Kind { None, Key, Press, Release } kind = Kind::None;
         int x = 0, y = 0;  // mouse coordinates of a press
+        bool operator==(const Step&) const = default;
     };
 
     // No steps: a run starts at the title as usual.
@@ -24,6 +25,9 @@ public:
     // each point given.
     void LeaveTitle();
     void AddClick(int x, int y);
+
+    // The steps not taken yet.
+    std::vector<Step> Steps() const { return {steps_.begin() + static_cast<std::ptrdiff_t>(next_), steps_.end()}; }
 
     // Starts the steps, if there are any.
     void Start();

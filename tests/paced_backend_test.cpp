@@ -304,3 +304,46 @@ TEST(PacedBackend, ABreakReachesTheProgramAtItsNextPointerRead) {
 }
 
 }  // namespace
+
+namespace {
+
+// A run on a fast path: the key at the title once the program waits for
+// it, a click once it has polled enough; no time passes, nothing is shown
+// and the host is not asked until the path is done, then the picture is.
+TEST(PacedBackend, AFastPathTakesItsStepsInVirtualTimeAndShowsOnlyWhereItEnds) {
+    FakeHost host;
+    host.SetVideoMode(kMode13);
+    host.KeyTyped({'x', 45});  // a key of the run before: gone
+    host.ButtonDown(kLeftButton);
+    const std::size_t shownBefore = host.shown.size();
+    FastPath path;
+    path.LeaveTitle();
+    path.AddClick(100, 75);
+    host.StartPath(path);
+    const Duration started = host.now;
+    host.FrameBuffer()[0] = 5;
+    for (int i = 0; i < 1000; ++i) host.WaitRetrace();
+    EXPECT_EQ(host.TakeKeystroke().scan, 28) << "Enter";
+    MouseRegisters regs;
+    int polls = 0;
+    do {
+        regs = host.Mouse(3);
+        ++polls;
+    } while (regs.bx == 0 && polls < 1000);
+    EXPECT_EQ(regs.bx, kLeftButton);
+    EXPECT_EQ(regs.cx, 100);
+    EXPECT_EQ(regs.dx, 75);
+    do {
+        regs = host.Mouse(3);
+        ++polls;
+    } while (regs.bx != 0 && polls < 2000);
+    EXPECT_EQ(regs.bx, 0) << "released";
+    for (int i = 0; i < VirtualTime::kSettlePolls; ++i) host.KeystrokeWaiting();
+    EXPECT_EQ(host.now, started) << "no time passed on the path";
+    EXPECT_EQ(host.shown.size(), shownBefore);
+    EXPECT_FALSE(host.KeystrokeWaiting());
+    ASSERT_EQ(host.shown.size(), shownBefore + 1) << "the picture where the path ended";
+    EXPECT_EQ(host.shown.back().pixel, 5);
+}
+
+}  // namespace

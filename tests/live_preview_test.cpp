@@ -1,0 +1,161 @@
+// The live preview without a window: the reader's place as the magazine
+// keeps it, the stop it names in a changed issue, and what a save does.
+#include "backends/desktop/live_preview.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <optional>
+
+#include "issue/read_issue_folder.h"
+#include "issue/write_issue.h"
+#include "tests/test_support.h"
+
+namespace {
+
+using Step = FastPath::Step;
+
+std::string Click(const HitRect& rect) {
+    return "click " + std::to_string(CentreX(rect)) + " " + std::to_string(CentreY(rect)) + "\n";
+}
+
+int StopNamed(const MagazineMap& map, const std::string& path) {
+    for (std::size_t i = 0; i < map.stops.size(); ++i) {
+        if (map.stops[i].path == path) return static_cast<int>(i);
+    }
+    ADD_FAILURE() << "no stop " << path;
+    return 0;
+}
+
+// Where a run that took a stop's clicks stopped, the magazine's record of
+// the place names that stop: every menu and every screen.
+TEST(ReaderPlace, NamesEveryStopAReaderReaches) {
+    EXPECT_EQ(PathOfPlace((RunMagazine("snap t\n"), TheReaderPlace)), "") << "the title";
+    for (const Stop& stop : TheMagazineMap().stops) {
+        std::string script = "key Enter\n";
+        for (const HitRect& click : stop.clicks) script += Click(click);
+        RunMagazine(script + "snap s\n");
+        EXPECT_EQ(PathOfPlace(TheReaderPlace), stop.path);
+    }
+}
+
+TEST(ReaderPlace, LeavingASequenceOrMenuLeavesItsPlace) {
+    const MagazineMap& map = TheMagazineMap();
+    const Stop& screen = map.stops[static_cast<std::size_t>(StopNamed(map, "infos/members/2"))];  // EXIT
+    std::string script = "key Enter\n";
+    for (const HitRect& click : screen.clicks) script += Click(click);
+    RunMagazine(script + Click(ExitButton) + "snap s\n");
+    EXPECT_EQ(PathOfPlace(TheReaderPlace), "infos");
+    RunMagazine(script + Click(ExitButton) + Click(ExitButton) + "snap s\n");
+    EXPECT_EQ(PathOfPlace(TheReaderPlace), "main");
+}
+
+TEST(NearestStop, IsTheStopOrTheNearestOneTheIssueHas) {
+    const MagazineMap& map = TheMagazineMap();
+    const int lastMembers = StopNamed(map, "infos/members/1") + 1;  // the built-in MEMBERS has two screens
+    ASSERT_EQ(map.stops[static_cast<std::size_t>(lastMembers)].path, "infos/members/2");
+    const struct {
+        const char* path;
+        int stop;
+    } cases[] = {
+        {"main", 0},
+        {"infos", StopNamed(map, "infos")},
+        {"infos/members/2", lastMembers},
+        {"infos/members/9", lastMembers},  // screens went: the sequence's last
+        {"infos/gone/3", StopNamed(map, "infos")},  // the sequence went: the menu above
+        {"gone/sequence/1", 0},
+        {"gone", 0},
+    };
+    for (const auto& c : cases) EXPECT_EQ(NearestStop(map, c.path), c.stop) << c.path;
+}
+
+TEST(PathToStop, LeavesTheTitleThenClicksTheStopsClicks) {
+    const MagazineMap& map = TheMagazineMap();
+    const Stop& stop = map.stops[static_cast<std::size_t>(StopNamed(map, "infos/members/2"))];
+    std::vector<Step> expected{{Step::Kind::Key}};
+    for (const HitRect& click : stop.clicks) {
+        expected.push_back({Step::Kind::Press, CentreX(click), CentreY(click)});
+        expected.push_back({Step::Kind::Release, CentreX(click), CentreY(click)});
+    }
+    EXPECT_EQ(PathToStop(stop).Steps(), expected);
+}
+
+// A copy of the built-in issue under a live preview, saved as an editor
+// saves it.
+class LivePreviewTest : public testing::Test {
+protected:
+    LivePreviewTest() {
+        EXPECT_EQ(WriteIssueFolder(folder_, BuiltInIssueFiles), "");
+        std::unique_ptr<LoadedIssue> issue = UseIssueFolder(folder_);
+        EXPECT_NE(issue, nullptr);
+        preview_.emplace(folder_, std::move(issue));
+        EXPECT_EQ(preview_->Problem(), "");
+    }
+    ~LivePreviewTest() override {
+        UseBuiltInIssue();
+        preview_.reset();
+    }
+
+    void SaveMembers(const std::string& from, const std::string& to) {
+        const std::string path = folder_ + "/pages/members.txt";
+        std::string text = FileText(path);
+        const std::size_t at = text.find(from);
+        ASSERT_NE(at, std::string::npos) << from;
+        std::ofstream(path, std::ios::binary) << text.replace(at, from.size(), to);
+    }
+
+    // The look once the save has been quiet long enough.
+    LivePreview::Look LookAfterSave(const ReaderPlace& place) {
+        const LivePreview::Clock::time_point now = LivePreview::Clock::now();
+        EXPECT_EQ(preview_->LookAt(now, place).result, LivePreview::Look::Result::kNothing) << "too soon";
+        return preview_->LookAt(now + kSaveQuietTime, place);
+    }
+
+    static ReaderPlace PlaceOf(const std::string& path) {
+        const MagazineMap& map = TheMagazineMap();
+        std::string script = "key Enter\n";
+        for (const HitRect& click : map.stops[static_cast<std::size_t>(StopNamed(map, path))].clicks) {
+            script += Click(click);
+        }
+        RunMagazine(script + "snap s\n");
+        return TheReaderPlace;
+    }
+
+    const ScratchFolder scratch_;
+    const std::string folder_ = scratch_ / "issue";
+    std::optional<LivePreview> preview_;
+};
+
+TEST_F(LivePreviewTest, AFaultySaveKeepsTheIssueAndSaysEveryProblem) {
+    const ReaderPlace place = PlaceOf("infos/members/1");
+    const std::vector<Snapshot> before = RunMagazine("key Enter\nsnap m\n").snapshots;
+    SaveMembers(" 7  1   1 |Kestrel", "99  1   1 |Kestrel");
+    const LivePreview::Look look = LookAfterSave(place);
+    EXPECT_EQ(look.result, LivePreview::Look::Result::kFaulty);
+    ASSERT_EQ(look.problems.size(), 1u);
+    EXPECT_EQ(look.problems[0], folder_ + "/pages/members.txt:9: row 99 is outside 1..20");
+    EXPECT_EQ(preview_->BandLines(look.problems), std::vector<std::string>{"pages/members.txt:9: row 99 is outside 1..20"});
+    EXPECT_EQ(RunMagazine("key Enter\nsnap m\n").snapshots.at(0).frameBuffer, before.at(0).frameBuffer);
+}
+
+TEST_F(LivePreviewTest, AGoodSavePutsTheChangeInUseOnTheWayToTheReadersPlace) {
+    const ReaderPlace place = PlaceOf("infos/members/2");
+    SaveMembers("Kestrel - Marc Aubreton", "Kestrel - Marc Aubretin");
+    EXPECT_EQ(LookAfterSave(place).result, LivePreview::Look::Result::kReload);
+    const FastPath path = preview_->NextRun();
+    const MagazineMap map = MapOfIssueInUse();
+    EXPECT_EQ(path.Steps(), PathToStop(map.stops[static_cast<std::size_t>(StopNamed(map, "infos/members/2"))]).Steps());
+    bool changed = false;
+    for (const PageLine& line : map.stops[static_cast<std::size_t>(StopNamed(map, "infos/members/1"))].lines) {
+        changed = changed || line.text == "Kestrel - Marc Aubretin";
+    }
+    EXPECT_TRUE(changed);
+}
+
+TEST_F(LivePreviewTest, AReaderOnTheTitleStaysThere) {
+    SaveMembers("Kestrel - Marc Aubreton", "Kestrel - Marc Aubretin");
+    EXPECT_EQ(LookAfterSave(ReaderPlace{}).result, LivePreview::Look::Result::kReload);
+    EXPECT_EQ(preview_->NextRun().Steps(), std::vector<Step>{});
+}
+
+}  // namespace
