@@ -42,6 +42,7 @@ TEST_P(ParseCommandLineTest, GivesTheActionOptionsOrMessage) {
     EXPECT_EQ(line.options.scaling, c.options.scaling);
     EXPECT_EQ(line.options.screenshotDir, c.options.screenshotDir);
     EXPECT_EQ(line.options.issueFolder, c.options.issueFolder);
+    EXPECT_EQ(line.options.watch, c.options.watch);
 }
 
 DesktopOptions Options(bool fullscreen, int width, int height, ScalingMode scaling, std::string dir) {
@@ -70,6 +71,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, ParseCommandLineTest, testing::Values(
     ParseCase{{"--fullscreen", "-h", "--bogus"}, Action::kHelp, kDefaults, ""},
     ParseCase{{"--fullscreen", "--help", "--bogus"}, Action::kHelp, kDefaults, ""},
     ParseCase{{"--version"}, Action::kVersion, kDefaults, ""},
+    ParseCase{{"--watch", "--issue", "next"}, Action::kRun, DesktopOptions{false, 0, 0, kSharp, "", "next", true}, ""},
+    ParseCase{{"--watch"}, Action::kError, kDefaults, "option '--watch' needs '--issue DIR', the folder to watch"},
     ParseCase{{"--issue="}, Action::kError, kDefaults, "invalid argument '' for '--issue' (expected a folder)"},
     // --write-issue, unless --help or a mistake comes with it.
     ParseCase{{"--write-issue", "next"}, Action::kWriteIssue, kDefaults, ""},

@@ -161,6 +161,9 @@ CommandLine ParseCommandLine(std::span<const std::string_view> args) {
         }
         if (std::string problem = option->apply(value, line); !problem.empty()) return Failure(std::move(problem));
     }
+    if (line.action == CommandLine::Action::kRun && line.options.watch && line.options.issueFolder.empty()) {
+        return Failure("option '--watch' needs '--issue DIR', the folder to watch");
+    }
     return line;
 }
 
@@ -213,10 +216,6 @@ int HandleCommandLine(int argc, const char* const* argv, DesktopOptions& options
     CommandLine line = ParseCommandLine(args);
     switch (line.action) {
     case CommandLine::Action::kRun:
-        if (line.options.watch && line.options.issueFolder.empty()) {
-            line.error = "option '--watch' needs '--issue DIR': the folder to watch";
-            break;
-        }
         // A folder for screenshots that is not there is a mistake now, not
         // when the first screenshot fails.
         if (const std::string& folder = line.options.screenshotDir; !folder.empty()) {
