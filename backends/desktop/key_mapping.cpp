@@ -36,50 +36,29 @@ struct KeyWithoutText {
     Keystroke stroke;
 };
 constexpr auto kKeysWithoutText = std::to_array<KeyWithoutText>({
-    {SDLK_RETURN, KeystrokeOf(kEnter)},
-    {SDLK_KP_ENTER, KeystrokeOf(kEnter)},
-    {SDLK_ESCAPE, KeystrokeOf(kEsc)},
-    {SDLK_BACKSPACE, KeystrokeOf(kBackspace)},
-    {SDLK_TAB, KeystrokeOf(kTab)},
-    {SDLK_UP, KeystrokeOf(kUp)},
-    {SDLK_DOWN, KeystrokeOf(kDown)},
-    {SDLK_LEFT, KeystrokeOf(kLeft)},
-    {SDLK_RIGHT, KeystrokeOf(kRight)},
-    {SDLK_HOME, KeystrokeOf(kHome)},
-    {SDLK_END, KeystrokeOf(kEnd)},
-    {SDLK_PAGEUP, KeystrokeOf(kPageUp)},
-    {SDLK_PAGEDOWN, KeystrokeOf(kPageDown)},
-    {SDLK_INSERT, KeystrokeOf(kInsert)},
-    {SDLK_DELETE, KeystrokeOf(kDelete)},
-    {SDLK_F1, KeystrokeOf(kF1)},
-    {SDLK_F2, KeystrokeOf(kF2)},
-    {SDLK_F3, KeystrokeOf(kF3)},
-    {SDLK_F4, KeystrokeOf(kF4)},
-    {SDLK_F5, KeystrokeOf(kF5)},
-    {SDLK_F6, KeystrokeOf(kF6)},
-    {SDLK_F7, KeystrokeOf(kF7)},
-    {SDLK_F8, KeystrokeOf(kF8)},
-    {SDLK_F9, KeystrokeOf(kF9)},
+    {SDLK_RETURN, KeystrokeOf(kEnter)}, {SDLK_KP_ENTER, KeystrokeOf(kEnter)}, {SDLK_ESCAPE, KeystrokeOf(kEsc)},
+    {SDLK_BACKSPACE, KeystrokeOf(kBackspace)}, {SDLK_TAB, KeystrokeOf(kTab)}, {SDLK_UP, KeystrokeOf(kUp)},
+    {SDLK_DOWN, KeystrokeOf(kDown)}, {SDLK_LEFT, KeystrokeOf(kLeft)}, {SDLK_RIGHT, KeystrokeOf(kRight)},
+    {SDLK_HOME, KeystrokeOf(kHome)}, {SDLK_END, KeystrokeOf(kEnd)}, {SDLK_PAGEUP, KeystrokeOf(kPageUp)},
+    {SDLK_PAGEDOWN, KeystrokeOf(kPageDown)}, {SDLK_INSERT, KeystrokeOf(kInsert)}, {SDLK_DELETE, KeystrokeOf(kDelete)},
+    {SDLK_F1, KeystrokeOf(kF1)}, {SDLK_F2, KeystrokeOf(kF2)}, {SDLK_F3, KeystrokeOf(kF3)},
+    {SDLK_F4, KeystrokeOf(kF4)}, {SDLK_F5, KeystrokeOf(kF5)}, {SDLK_F6, KeystrokeOf(kF6)},
+    {SDLK_F7, KeystrokeOf(kF7)}, {SDLK_F8, KeystrokeOf(kF8)}, {SDLK_F9, KeystrokeOf(kF9)},
     {SDLK_F10, KeystrokeOf(kF10)},
 });
 
 // The keypad keys that move the cursor while Num Lock is off.
 constexpr auto kKeypadCursorKeys = std::to_array<KeyWithoutText>({
-    {SDLK_KP_1, KeystrokeOf(kEnd)},
-    {SDLK_KP_2, KeystrokeOf(kDown)},
-    {SDLK_KP_3, KeystrokeOf(kPageDown)},
-    {SDLK_KP_4, KeystrokeOf(kLeft)},
-    {SDLK_KP_6, KeystrokeOf(kRight)},
-    {SDLK_KP_7, KeystrokeOf(kHome)},
-    {SDLK_KP_8, KeystrokeOf(kUp)},
-    {SDLK_KP_9, KeystrokeOf(kPageUp)},
-    {SDLK_KP_0, KeystrokeOf(kInsert)},
+    {SDLK_KP_1, KeystrokeOf(kEnd)}, {SDLK_KP_2, KeystrokeOf(kDown)}, {SDLK_KP_3, KeystrokeOf(kPageDown)},
+    {SDLK_KP_4, KeystrokeOf(kLeft)}, {SDLK_KP_6, KeystrokeOf(kRight)}, {SDLK_KP_7, KeystrokeOf(kHome)},
+    {SDLK_KP_8, KeystrokeOf(kUp)}, {SDLK_KP_9, KeystrokeOf(kPageUp)}, {SDLK_KP_0, KeystrokeOf(kInsert)},
     {SDLK_KP_PERIOD, KeystrokeOf(kDelete)},
 });
 
 template <std::size_t N>
 const KeyWithoutText* Find(const std::array<KeyWithoutText, N>& keys, SDL_Keycode keycode) {
-    const auto found = std::find_if(keys.begin(), keys.end(), [keycode](const auto& key) { return key.keycode == keycode; });
+    const auto found =
+        std::find_if(keys.begin(), keys.end(), [keycode](const KeyWithoutText& key) { return key.keycode == keycode; });
     return found == keys.end() ? nullptr : &*found;
 }
 
