@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <iostream>
 #include <optional>
 #include <stdexcept>
 #include <system_error>
@@ -17,6 +16,15 @@
 namespace fs = std::filesystem;
 
 namespace {
+
+constexpr const char* kTitlePicture = "title_picture.png";
+constexpr const char* kMenuPalette = "menu_palette.txt";
+constexpr const char* kLargeFontText = "fonts/large_font.txt";
+constexpr const char* kLargeFontSheet = "fonts/large_font.png";
+constexpr const char* kMenuFontText = "fonts/menu_font.txt";
+constexpr const char* kMenuFontSheet = "fonts/menu_font.png";
+constexpr const char* kArtFiles[] = {kTitlePicture,   kMenuPalette,  kLargeFontText,
+                                     kLargeFontSheet, kMenuFontText, kMenuFontSheet};
 
 // Every *.txt of FOLDER/pages, by name, as the build globs app/pages.
 std::vector<std::string> PageFileNames(const fs::path& pages, std::vector<std::string>& problems) {
@@ -86,18 +94,25 @@ auto Converted(Convert convert, std::vector<std::string>& problems) -> std::opti
 std::optional<IssueArt> ReadArt(const fs::path& folder, std::vector<std::string>& problems) {
     const fs::path assets = folder / "assets";
     const auto path = [&assets](const char* name) { return (assets / name).string(); };
-    auto title = Converted([&] { return ConvertTitlePicture(path("title_picture.png")); }, problems);
-    auto palette = Converted([&] { return ConvertPaletteText(path("menu_palette.txt")); }, problems);
-    auto large = Converted([&] { return ConvertFont(path("fonts/large_font.txt"), path("fonts/large_font.png")); },
-                           problems);
-    auto menu = Converted([&] { return ConvertFont(path("fonts/menu_font.txt"), path("fonts/menu_font.png")); },
-                          problems);
+    auto title = Converted([&] { return ConvertTitlePicture(path(kTitlePicture)); }, problems);
+    auto palette = Converted([&] { return ConvertPaletteText(path(kMenuPalette)); }, problems);
+    auto large = Converted([&] { return ConvertFont(path(kLargeFontText), path(kLargeFontSheet)); }, problems);
+    auto menu = Converted([&] { return ConvertFont(path(kMenuFontText), path(kMenuFontSheet)); }, problems);
     if (!title || !palette || !large || !menu) return std::nullopt;
     return IssueArt{std::move(title->picture), std::move(title->palette), std::move(*palette), std::move(*large),
                     std::move(*menu)};
 }
 
 }  // namespace
+
+std::vector<std::string> IssueFolderFiles(const std::string& folder, std::vector<std::string>& problems) {
+    std::vector<std::string> files;
+    for (const std::string& page : PageFileNames(fs::path(folder) / "pages", problems)) {
+        files.push_back("pages/" + fs::path(page).filename().string());
+    }
+    for (const char* art : kArtFiles) files.push_back(std::string("assets/") + art);
+    return files;
+}
 
 std::unique_ptr<LoadedIssue> ReadIssueFolder(const std::string& folder, std::vector<std::string>& problems) {
     const std::size_t before = problems.size();
@@ -109,12 +124,4 @@ std::unique_ptr<LoadedIssue> ReadIssueFolder(const std::string& folder, std::vec
     }
     if (problems.size() != before || !art || !texts) return nullptr;
     return std::make_unique<LoadedIssue>(std::move(*texts), std::move(*art));
-}
-
-std::unique_ptr<LoadedIssue> UseIssueFolder(const std::string& folder) {
-    std::vector<std::string> problems;
-    std::unique_ptr<LoadedIssue> issue = ReadIssueFolder(folder, problems);
-    for (const std::string& problem : problems) std::cerr << problem << '\n';
-    if (issue) UseIssue(*issue);
-    return issue;
 }

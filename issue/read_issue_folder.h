@@ -14,6 +14,12 @@
 // "FOLDER/pages: ..." for what concerns the page files as a whole.
 std::unique_ptr<LoadedIssue> ReadIssueFolder(const std::string& folder, std::vector<std::string>& problems);
 
+// The files of the folder that ReadIssueFolder reads, as paths from the
+// folder ("pages/bbs.txt", "assets/fonts/menu_font.png"), the page files by
+// name and the artwork after them; a folder whose pages cannot be listed
+// adds its problem.
+std::vector<std::string> IssueFolderFiles(const std::string& folder, std::vector<std::string>& problems);
+
 // For a program's start-up: reads the folder and puts its issue in use, or
 // says every problem on standard error and returns nothing (the program
 // then ends with kIssueFolderExitCode, issue/exit_code.h). The issue stays

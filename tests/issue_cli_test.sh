@@ -39,6 +39,23 @@ sed -i 's/|Kestrel - Marc Aubreton/|Kestrel - MARC AUBRETON/' "$issue/pages/memb
 grep -q "Kestrel - MARC AUBRETON" "$work/site/transcript.txt" || fail "the changed text is not in the transcript"
 grep -q "Kestrel - Marc Aubreton" "$work/site/transcript.txt" && fail "the built-in text is in the transcript"
 
+# What the web edition's page reads to show the folder: every file the
+# programs read, listed, and the issue's map with the changed text.
+touch "$issue/pages/notes.md"
+"$export" --issue "$issue" --web-issue 2> "$work/err" || fail "--web-issue failed: $(cat "$work/err")"
+python3 - "$issue" <<'PY' || fail "web-issue.json does not list the folder's files and the changed map"
+import json, os, sys
+folder = sys.argv[1]
+written = json.load(open(os.path.join(folder, "web-issue.json")))
+pages = sorted("pages/" + name for name in os.listdir(os.path.join(folder, "pages")) if name.endswith(".txt"))
+art = ["assets/" + name for name in ("title_picture.png", "menu_palette.txt", "fonts/large_font.txt",
+                                     "fonts/large_font.png", "fonts/menu_font.txt", "fonts/menu_font.png")]
+assert written["files"] == pages + art, written["files"]
+assert "Kestrel - MARC AUBRETON" in json.dumps(written["map"]["stops"])
+PY
+"$export" --web-issue > /dev/null 2>&1; status=$?
+[ "$status" -eq 2 ] || fail "--web-issue without --issue: exit status $status, not 2"
+
 # Faulty folders, each refused by every program alike: a table of an edit
 # (a command run in a good copy) and the line that must name its fault.
 faults=(
@@ -74,6 +91,8 @@ for ((i = 0; i < ${#faults[@]}; i += 2)); do
     refused "$line" "$replay" --issue "$issue" --out "$work/copy" "$work/script"
     refused "$line" "$export" --issue "$issue" --out "$work/bad"
     [ ! -e "$work/bad" ] || fail "a faulty issue wrote a site ($line)"
+    refused "$line" "$export" --issue "$issue" --web-issue
+    [ ! -e "$issue/web-issue.json" ] || fail "a faulty issue wrote web-issue.json ($line)"
     if [ -n "$window" ]; then
         # No display either: the folder is refused first (else it would be 3).
         DISPLAY='' WAYLAND_DISPLAY='' refused "$line" "$window" --issue "$issue"

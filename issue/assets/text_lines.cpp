@@ -1,6 +1,6 @@
 #include "issue/assets/text_lines.h"
 
-#include <sstream>
+#include <algorithm>
 
 #include "issue/assets/asset_error.h"
 #include "lib/files/input_file.h"
@@ -13,16 +13,23 @@ std::string ReadTextFile(const std::string& path) {
     return std::move(input.text);
 }
 
+// Without streams, whose locale machinery would more than double what the
+// web edition downloads; white space is what isspace finds in the C locale.
 std::vector<TextLine> SplitTextLines(std::string_view text) {
+    constexpr const char* kSpace = " \t\n\v\f\r";
     std::vector<TextLine> lines;
-    std::istringstream file{std::string(text)};
-    std::string lineText;
-    for (int number = 1; std::getline(file, lineText); ++number) {
-        std::istringstream stream(lineText);
+    for (int number = 1; !text.empty(); ++number) {
+        const std::size_t end = std::min(text.find('\n'), text.size());
+        std::string_view rest = text.substr(0, end);
+        text.remove_prefix(std::min(end + 1, text.size()));
         TextLine line{number, {}};
-        std::string word;
-        while (stream >> word && word.front() != '#') {
-            line.words.push_back(word);
+        for (;;) {
+            const std::size_t start = rest.find_first_not_of(kSpace);
+            if (start == std::string_view::npos || rest[start] == '#') break;
+            rest.remove_prefix(start);
+            const std::size_t length = std::min(rest.find_first_of(kSpace), rest.size());
+            line.words.emplace_back(rest.substr(0, length));
+            rest.remove_prefix(length);
         }
         if (!line.words.empty()) {
             lines.push_back(std::move(line));

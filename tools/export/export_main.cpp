@@ -1,17 +1,21 @@
 // newsmag-export [--issue FOLDER] --out DIR
 // newsmag-export [--issue FOLDER] --tour-script
 // newsmag-export [--issue FOLDER] --web-map FILE
+// newsmag-export --issue FOLDER --web-issue
 //
 // Writes the reader's archive of the magazine into DIR: a static site with
 // a page per menu and screen, each with the picture the program shows
 // there (taken by running it headless), its text and its buttons as links;
 // the text of all screens and a contact sheet. With --tour-script it prints
 // the replay script of the run instead; with --web-map it writes the map of
-// menus and screens that the web edition's page reads. With --issue, of
-// the issue in FOLDER instead of the built-in one. Exit status: 0 done, 1
+// menus and screens that the web edition's page reads; with --web-issue,
+// FOLDER/web-issue.json, what the page needs to show the issue folder
+// served beside it. With --issue, of the issue in FOLDER instead of the
+// built-in one. Exit status: 0 done, 1
 // the export failed (its files removed), 2 a usage error, 5 the issue
 // folder has a problem; stopped by a signal, it says so and ends by that
 // signal.
+#include <filesystem>
 #include <iostream>
 #include <memory>
 #include <string>
@@ -26,6 +30,7 @@
 #include "tools/export/export_error.h"
 #include "tools/export/site.h"
 #include "tools/export/tour.h"
+#include "tools/export/web_issue.h"
 #include "tools/export/web_map.h"
 
 namespace {
@@ -37,12 +42,14 @@ constexpr int kUsageError = 2;
 constexpr const char* kUsage =
     "usage: newsmag-export [--issue FOLDER] --out DIR\n"
     "       newsmag-export [--issue FOLDER] --tour-script\n"
-    "       newsmag-export [--issue FOLDER] --web-map FILE\n";
+    "       newsmag-export [--issue FOLDER] --web-map FILE\n"
+    "       newsmag-export --issue FOLDER --web-issue\n";
 
 constexpr const char* kHelp =
     "Usage: newsmag-export [--issue FOLDER] --out DIR\n"
     "       newsmag-export [--issue FOLDER] --tour-script\n"
     "       newsmag-export [--issue FOLDER] --web-map FILE\n"
+    "       newsmag-export --issue FOLDER --web-issue\n"
     "Writes the QUARNEL TEAM NEWS MAGAZINE as a static site: a page for each\n"
     "menu and screen with its picture, its text and its buttons as links,\n"
     "transcript.txt and contact-sheet.png.\n"
@@ -50,6 +57,9 @@ constexpr const char* kHelp =
     "  --out DIR          write the site into DIR, all files or none\n"
     "  --tour-script      print the replay script of the run that takes the pictures\n"
     "  --web-map FILE     write the map of screens that the web edition's page reads\n"
+    "  --web-issue        write FOLDER/web-issue.json, which the web edition's page\n"
+    "                     reads to show the issue in FOLDER served beside it\n"
+    "                     (index.html?issue=FOLDER's name)\n"
     "  --issue FOLDER     of the issue in FOLDER (see newsmag --write-issue), checked\n"
     "                     as the build checks it, instead of the built-in issue\n"
     "  --help             show this help and leave\n"
@@ -67,14 +77,28 @@ void WriteWebMap(const std::string& target) {
     }
 }
 
+// Into the issue folder, beside the files it lists.
+void WriteWebIssue(const std::string& folder) {
+    std::vector<std::string> problems;
+    const std::vector<std::string> files = IssueFolderFiles(folder, problems);
+    if (!problems.empty()) throw ExportError(problems.front());
+    const MagazineMap& map = TheMagazineMap();
+    const std::string target = (std::filesystem::path(folder) / kWebIssueFile).string();
+    if (const std::string error = WriteOutputFile(target, WebIssueJson(files, map, RunTour(map))); !error.empty()) {
+        throw ExportError(target + ": " + error);
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     if (const auto status = AnswerHelpOrVersion(argc, argv, kProgram, kHelp)) return *status;
     // The issue is read before anything runs; it stays in use to the end.
     std::unique_ptr<LoadedIssue> issue;
+    std::string folder;
     if (argc >= 3 && std::string(argv[1]) == "--issue") {
-        issue = UseIssueFolder(argv[2]);
+        folder = argv[2];
+        issue = UseIssueFolder(folder);
         if (!issue) return kIssueFolderExitCode;
         argc -= 2;
         argv += 2;
@@ -83,17 +107,19 @@ int main(int argc, char** argv) {
     if (argc == 2 && first == "--tour-script") {
         return PrintOrFail(kProgram, TourScript(TheMagazineMap()));
     }
-    if (argc != 3 || (first != "--out" && first != "--web-map") || std::string(argv[2]).empty()) {
+    const bool webIssue = argc == 2 && first == "--web-issue" && issue;
+    if (!webIssue && (argc != 3 || (first != "--out" && first != "--web-map") || std::string(argv[2]).empty())) {
         std::cerr << kUsage << "Try 'newsmag-export --help'.\n";
         return kUsageError;
     }
-    const std::string target = argv[2];
     try {
-        if (first == "--out") {
+        if (webIssue) {
+            WriteWebIssue(folder);
+        } else if (first == "--out") {
             CatchStopSignals();
-            WriteSite(target, TheMagazineMap(), RunTour(TheMagazineMap()));
+            WriteSite(argv[2], TheMagazineMap(), RunTour(TheMagazineMap()));
         } else {
-            WriteWebMap(target);
+            WriteWebMap(argv[2]);
         }
     } catch (const ExportStopped& stopped) {
         std::cerr << kProgram << ": " << stopped.what() << '\n';

@@ -26,6 +26,8 @@ bool InButtonCell(int x, int y) {
     });
 }
 
+}  // namespace
+
 std::string Json(std::string_view text) {
     std::string json = "\"";
     for (char c : text) {
@@ -42,6 +44,8 @@ std::string Json(std::string_view text) {
     }
     return json + "\"";
 }
+
+namespace {
 
 std::string Point(int x, int y) { return "[" + std::to_string(x) + "," + std::to_string(y) + "]"; }
 
@@ -109,16 +113,20 @@ std::uint32_t ScreenFingerprint(const IndexedImage& picture) {
     return hash;
 }
 
-std::string WebMapScript(const MagazineMap& map, const TourPictures& pictures) {
+std::string WebMapJson(const MagazineMap& map, const TourPictures& pictures) {
     char fingerprint[9];
     std::snprintf(fingerprint, sizeof fingerprint, "%08x", ScreenFingerprint(pictures.title.image));
     // The title ends on a key or a click anywhere: a click in the middle.
-    std::string script =
-        "// The magazine's menus and screens, written by newsmag-export --web-map.\n"
-        "var newsmagMap = {\n\"fingerprintSkips\": [" + SkippedRunsJson() + "],\n\"title\": {\"place\":\"title picture\",\"fingerprint\":\"" +
+    std::string json =
+        "{\n\"fingerprintSkips\": [" + SkippedRunsJson() + "],\n\"title\": {\"place\":\"title picture\",\"fingerprint\":\"" +
         std::string(fingerprint) + "\",\"links\":[{\"label\":\"Open the magazine\",\"at\":[320,100],\"to\":0}]},\n\"stops\": [\n";
     for (std::size_t i = 0; i < map.stops.size(); ++i) {
-        script += StopJson(map.stops[i], pictures.stops[i]) + (i + 1 < map.stops.size() ? ",\n" : "\n");
+        json += StopJson(map.stops[i], pictures.stops[i]) + (i + 1 < map.stops.size() ? ",\n" : "\n");
     }
-    return script + "]};\n";
+    return json + "]}";
+}
+
+std::string WebMapScript(const MagazineMap& map, const TourPictures& pictures) {
+    return "// The magazine's menus and screens, written by newsmag-export --web-map.\nvar newsmagMap = " +
+           WebMapJson(map, pictures) + ";\n";
 }

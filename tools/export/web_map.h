@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "app/magazine_map.h"
 #include "tools/export/tour.h"
@@ -14,5 +15,11 @@
 // pointer. The page computes the same over its canvas.
 std::uint32_t ScreenFingerprint(const IndexedImage& picture);
 
-// A script that sets the global newsmagMap to the map as JSON.
+// The map as a JSON object.
+std::string WebMapJson(const MagazineMap& map, const TourPictures& pictures);
+
+// A script that sets the global newsmagMap to the map.
 std::string WebMapScript(const MagazineMap& map, const TourPictures& pictures);
+
+// A string as JSON.
+std::string Json(std::string_view text);

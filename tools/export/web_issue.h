@@ -1,0 +1,17 @@
+// What the web edition's page needs to show an issue folder served beside
+// it (web/issue.js): the folder's files, which a browser cannot list, and
+// the issue's map.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "app/magazine_map.h"
+#include "tools/export/tour.h"
+
+// The name of the file in the issue folder.
+inline constexpr const char* kWebIssueFile = "web-issue.json";
+
+// {"files": [paths from the folder], "map": the web map}
+std::string WebIssueJson(const std::vector<std::string>& files, const MagazineMap& map,
+                         const TourPictures& pictures);
