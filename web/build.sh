@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # Builds the web edition into build-web/site/: index.html, newsmag.js and
-# newsmag.wasm, to be served by any web server.
+# newsmag.wasm, and newsmag-issue.js and newsmag-issue.wasm for issue
+# folders served beside the page, to be served by any web server.
 #
-# Needs Debian's emscripten (apt-get install -y emscripten). The asset
-# converter, the page compiler and the exporter run during the build, so
-# they are built natively first, in build-host/.
+# Needs Debian's emscripten (apt-get install -y emscripten) and the sources
+# of zlib and libpng that web/png-sources.sh fetches (web/install-deps.sh
+# does both). The asset converter, the page compiler and the exporter run
+# during the build, so they are built natively first, in build-host/.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 host_build=${NEWSMAG_HOST_BUILD:-$root/build-host}
@@ -21,6 +23,6 @@ export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
 cmake -S "$root" -B "$host_build" -DNEWSMAG_DESKTOP=OFF -DNEWSMAG_TESTS=OFF > /dev/null
 cmake --build "$host_build" -j2 --target newsmag-assets newsmag-pages newsmag-export
 emcmake cmake -S "$root" -B "$web_build" -DCMAKE_BUILD_TYPE=Release \
-  -DNEWSMAG_HOST_TOOLS_DIR="$host_build" > /dev/null
+  -DNEWSMAG_HOST_TOOLS_DIR="$host_build" ${NEWSMAG_PNG_SOURCES:+"-DNEWSMAG_PNG_SOURCES=$NEWSMAG_PNG_SOURCES"} > /dev/null
 cmake --build "$web_build" -j2
 echo "web/build.sh: the web edition is in $web_build/site"

@@ -20,6 +20,8 @@
   Module['canvas'] = document.getElementById('screen');
   Module['picture'] = document.getElementById('picture');
   Module['onRuntimeInitialized'] = function() { notice.hidden = true; };
+  // Why the magazine does not run: a plain message, no way to run it again.
+  Module['refuseToRun'] = function(text) { say(text, false); };
   Module['onProgramEnded'] = function(exitCode) {
     say('The magazine has ended (exit code ' + exitCode + ').', true);
   };
@@ -31,7 +33,7 @@
   var fromDisk = location.protocol === 'file:';
   var serveHint = 'This page has to come from a web server: browsers do not load the ' +
     'magazine\u2019s WebAssembly from a file on disk. In the magazine\u2019s folder run ' +
-    '\u201cbash web/serve.sh\u201d and open http://127.0.0.1:8080/ \u2014 or put the three ' +
+    '\u201cbash web/serve.sh\u201d and open http://127.0.0.1:8080/ \u2014 or put the ' +
     'files of this folder on any web server.';
   if (fromDisk) say(serveHint, false);
   Module['onAbort'] = function(what) {

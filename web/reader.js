@@ -3,9 +3,11 @@
 // screen's clickable things as real buttons, and an address for every
 // screen. The page knows the screen from the picture the program shows: a
 // fingerprint of the canvas, looked up in the magazine map (newsmagMap,
-// written by newsmag-export --web-map). Built into newsmag.js after page.js.
+// written by newsmag-export --web-map), or in the map of the issue folder
+// the page shows instead (web/issue.js). Built into newsmag.js after
+// page.js, and into newsmag-issue.js.
 (function() {
-  var map = newsmagMap;
+  var map = null;
   var panel = document.getElementById('reader');
   var heading = document.getElementById('reader-heading');
   var text = document.getElementById('reader-text');
@@ -15,7 +17,6 @@
 
   var TITLE = 'title';
   var byFingerprint = {};
-  map.stops.forEach(function(stop, index) { byFingerprint[stop.fingerprint] = index; });
   var shown = null;    // the screen shown: a stop's index, TITLE, or null
   var wanted = null;   // the screen a link asked for, until it shows
 
@@ -33,7 +34,18 @@
   // light up under the pointer: the map lists the pixels newsmag-export
   // leaves out, so the page leaves out the same.
   var skipped = new Uint8Array(320 * 200);
-  map.fingerprintSkips.forEach(function(run) { skipped.fill(1, run[0], run[0] + run[1]); });
+
+  function useMap(newMap) {
+    map = newMap;
+    byFingerprint = {};
+    map.stops.forEach(function(stop, index) { byFingerprint[stop.fingerprint] = index; });
+    skipped.fill(0);
+    map.fingerprintSkips.forEach(function(run) { skipped.fill(1, run[0], run[0] + run[1]); });
+  }
+  // The built-in issue's, where the page has it; another issue's comes
+  // before the program runs.
+  if (typeof newsmagMap !== 'undefined') useMap(newsmagMap);
+  Module['useMagazineMap'] = useMap;
 
   function fingerprint(rgba) {
     var hash = 0x811c9dc5;

@@ -4,7 +4,7 @@
 // Module.canvas (what the reader sees), Module.picture (a 320 x 200 canvas:
 // the picture as the program shows it), Module.onProgramEnded(exitCode) and
 // Module.waitForRestart(), a promise kept when the reader asks for another
-// run; optionally Module.onPicture(rgba), told each picture shown, and
+// run, and Module.onIssueRefused(problems); optionally Module.onPicture(rgba), told each picture shown, and
 // Module.pageOwnsKey(event), true for a key the page keeps for itself.
 // Input events are handed to the program at once: the browser delivers
 // them only while the program sleeps.
@@ -122,6 +122,10 @@ mergeInto(LibraryManager.library, {
 
   newsmag_page_console_line: function(text) {
     console.log(UTF8ToString(text));
+  },
+
+  newsmag_page_issue_refused: function(problems) {
+    Module['onIssueRefused'](UTF8ToString(problems));
   },
 
   newsmag_page_ended: function(exitCode) {

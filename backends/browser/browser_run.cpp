@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <utility>
 
+#include "app/magazine.h"
 #include "backends/browser/browser_keys.h"
 #include "backends/browser/browser_platform.h"
 #include "backends/browser/page_bridge.h"
@@ -47,6 +48,16 @@ RunResult RunInPage(void (*body)()) {
     running = nullptr;
     newsmag_page_show_pointer(1);  // the page's own, while nothing runs
     return result;
+}
+
+void ServeReader() {
+    newsmag_page_listen();
+    for (;;) {
+        const RunResult result = RunInPage(MagazineMain);
+        if (!result.ended) continue;
+        newsmag_page_ended(result.exitCode);
+        newsmag_page_wait_for_restart();
+    }
 }
 
 // The page's events. They come while the program sleeps, never in the middle

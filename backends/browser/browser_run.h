@@ -8,3 +8,8 @@
 // left for another path (not ended). While it runs, the page's input
 // reaches that machine; before and after, it changes nothing.
 RunResult RunInPage(void (*body)());
+
+// The magazine for the reader, for ever: it runs, the page says how it
+// ended, and it runs again when the reader asks. A run left for a link to
+// another screen starts again at once, on the way to that screen.
+[[noreturn]] void ServeReader();

@@ -34,6 +34,10 @@ void newsmag_page_show_pointer(int visible);
 // One line of the program's text console.
 void newsmag_page_console_line(const char* text);
 
+// Tells the reader why the issue folder the page was given cannot be read:
+// its problems, one a line.
+void newsmag_page_issue_refused(const char* problems);
+
 // Tells the reader that the run ended, then waits until the reader asks
 // for another run.
 void newsmag_page_ended(int exitCode);

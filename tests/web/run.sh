@@ -2,12 +2,14 @@
 # The web edition's test: builds it, serves it on 127.0.0.1, drives it in
 # headless Chromium through the replay scripts in this folder, and compares
 # its canvas with the headless runner's snapshots of the same scripts; then
-# the reader's panel, the layout at every window size and quick clicks and
-# taps; the page passes the Nu HTML checker and Lighthouse. Also prints the
-# size of what a browser downloads.
+# the reader's panel, the layout at every window size, quick clicks and
+# taps, and an issue folder served beside the page; the page passes the Nu
+# HTML checker and Lighthouse. Also prints the size of what a browser
+# downloads.
 #
 # Needs (installs none of them): emscripten, chromium, Node.js with npm,
-# python3, and what the native build needs. Installs the test's own npm
+# python3, the zlib and libpng sources (web/png-sources.sh), and what the
+# native build needs. Installs the test's own npm
 # packages in this folder (npm ci). Exit status 0 when every check passed.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -69,6 +71,10 @@ done
 verdict=within
 [ "$code" -le "$budget" ] && [ "$code_gz" -le "$budget_gz" ] || verdict=OVER
 printf '  %-13s %8d %8d  (%s the budget of %d and %d)\n' "wasm + js" "$code" "$code_gz" "$verdict" "$budget" "$budget_gz"
+echo "and instead of newsmag.js and .wasm where the page shows an issue folder (?issue=):"
+for file in newsmag-issue.js newsmag-issue.wasm; do
+  printf '  %-18s %8d %8d\n' "$file" "$(stat -c %s "$site/$file")" "$(gzip -9c "$site/$file" | wc -c)"
+done
 
 echo "The page under the Nu HTML checker and Lighthouse:"
 java -jar "$here/node_modules/vnu-jar/build/dist/vnu.jar" --Werror --format gnu "$site/index.html" &&
@@ -96,3 +102,28 @@ node "$here/reader_test.mjs" "http://127.0.0.1:$port/" "$web_build/backends/brow
 node "$here/layout_test.mjs" "http://127.0.0.1:$port/" "$web_build/backends/browser/magazine_map.js"
 # Quick clicks and taps: every one acts.
 node "$here/click_test.mjs" "http://127.0.0.1:$port/" "$web_build/backends/browser/magazine_map.js" 20 10
+
+# An issue folder beside the page (index.html?issue=NAME), served from a
+# folder of its own: a copy of the built-in issue with a changed page text,
+# written for the web by the exporter, against the runner's snapshots of
+# the copy; the same copy made faulty after its export; names of no folder.
+kill "$server"
+issue_site=$work/issue-site
+issue=$issue_site/next-issue
+mkdir -p "$issue/pages" "$issue/assets/fonts"
+cp "$site"/* "$issue_site/"
+for page in "$root"/app/pages/*.txt; do
+  [ "$(basename "$page")" = CMakeLists.txt ] || cp "$page" "$issue/pages/"
+done
+cp "$root"/assets/title_picture.png "$root"/assets/menu_palette.txt "$issue/assets/"
+cp "$root"/assets/fonts/*_font.* "$issue/assets/fonts/"
+sed -i 's/|Kestrel - Marc Aubreton/|Kestrel - MARC AUBRETON/' "$issue/pages/members.txt"
+"$host_build/newsmag-export" --issue "$issue" --web-issue
+cp -r "$issue" "$issue_site/faulty-issue"
+sed -i 's/^ 7  1   1 |Kestrel/27  1   1 |Kestrel/' "$issue_site/faulty-issue/pages/members.txt"
+mkdir -p "$work/references/issue"
+"$host_build/newsmag-export" --issue "$issue" --tour-script > "$work/issue-tour.replay"
+"$host_build/newsmag-replay" --issue "$issue" --out "$work/references/issue" "$work/issue-tour.replay" > /dev/null 2>&1
+serve_folder "$issue_site" "$work/issue-server.log"
+node "$here/issue_test.mjs" "http://127.0.0.1:$port/" "$issue" faulty-issue "$work/references/issue" \
+  "Kestrel - MARC AUBRETON"
