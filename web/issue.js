@@ -60,7 +60,8 @@
     }
     var good = manifest !== null && typeof manifest === 'object' && Array.isArray(manifest.files) &&
       manifest.files.every(inFolder) &&
-      manifest.map !== null && typeof manifest.map === 'object' && Array.isArray(manifest.map.stops);
+      manifest.map !== null && typeof manifest.map === 'object' && Array.isArray(manifest.map.stops) &&
+      Array.isArray(manifest.map.fingerprintSkips);
     if (!good) throw new Refusal(MANIFEST, 'is not what newsmag-export writes');
     return manifest;
   }

@@ -1,25 +1,27 @@
-// An issue folder served beside the page (index.html?issue=NAME): a link
-// to a screen of a changed copy of the built-in issue shows exactly the
-// headless runner's snapshot of the copy there, the panel reads the changed
-// text and its buttons lead on with the address keeping ?issue=; a faulty
-// copy shows its FILE:LINE lines; an address that names no folder beside
-// the page, or a folder that is not there, gives a plain message and the
-// magazine does not run.
+// An issue folder served beside the page (index.html?issue=NAME): the
+// changed copy of the built-in issue shows exactly the headless runner's
+// snapshots of the copy (its title picture, the screen with the changed
+// text and palette entry, the screen it adds to a sequence, each opened by
+// its link), the panel reads the changed text and its buttons lead on with
+// the address keeping ?issue=; a faulty copy shows its FILE:LINE lines; an
+// address that names no folder beside the page, or a folder that is not
+// there, gives a plain message and the magazine does not run.
 //
-//   node issue_test.mjs URL ISSUE FAULTY SNAPSHOTS CHANGED_TEXT
+//   node issue_test.mjs URL ISSUE FAULTY SNAPSHOTS CHANGED_TEXT NEW_TEXT
 //
 // URL serves the site with the folders ISSUE (a path) and FAULTY (a name)
 // beside index.html, each with its web-issue.json; SNAPSHOTS holds the
 // runner's snapshot of every screen of ISSUE (--tour-script of the
-// exporter, --issue for both).
+// exporter, --issue for both); CHANGED_TEXT is on the changed screen,
+// NEW_TEXT on the added one.
 import fs from 'node:fs';
 import path from 'node:path';
 import { canvasRgb, launchChromium, readRgb, tally } from './browser_audit.mjs';
 
 const WAIT_MS = 20000;
-const [url, issueFolder, faulty, snapshotDir, changedText] = process.argv.slice(2);
-if (!url || !issueFolder || !faulty || !snapshotDir || !changedText) {
-  console.error('usage: node issue_test.mjs URL ISSUE FAULTY SNAPSHOTS CHANGED_TEXT');
+const [url, issueFolder, faulty, snapshotDir, changedText, newText] = process.argv.slice(2);
+if (!url || !issueFolder || !faulty || !snapshotDir || !changedText || !newText) {
+  console.error('usage: node issue_test.mjs URL ISSUE FAULTY SNAPSHOTS CHANGED_TEXT NEW_TEXT');
   process.exit(2);
 }
 const site = new URL(url);
@@ -37,23 +39,34 @@ async function until(page, condition) {
 }
 
 const notice = async (page) => (await page.locator('#notice').isVisible()) ? page.locator('#notice-text').textContent() : '';
-const snapshot = (stop) => readRgb(path.join(snapshotDir, `${stop.path.replaceAll('/', '-')}.png`));
+const snapshot = (name) => readRgb(path.join(snapshotDir, `${name.replaceAll('/', '-')}.png`));
+const shows = (page, name) => until(page, async () => (await canvasRgb(page)).equals(snapshot(name)));
+const stopWith = (text) => map.stops.find((stop) => stop.rows.flat().some((piece) => piece.text.includes(text)));
+
+async function title(page) {
+  await page.goto(`${url}?issue=${issue}`);
+  check(await shows(page, 'title'), `?issue=${issue} shows the copy's title picture`);
+}
+
+async function addedScreen(page) {
+  const stop = stopWith(newText);
+  if (!check(stop !== undefined, `the copy's map has a screen with "${newText}"`)) return;
+  await page.goto(`${url}?issue=${issue}#/${stop.path}`);
+  check(await shows(page, stop.path), `?issue=${issue}#/${stop.path}, the added screen, shows it`);
+}
 
 async function changedScreen(page) {
-  const stop = map.stops.find((candidate) => candidate.rows.flat().some((piece) => piece.text.includes(changedText)));
+  const stop = stopWith(changedText);
   if (!check(stop !== undefined, `the copy's map has a screen with "${changedText}"`)) return;
   await page.goto(`${url}?issue=${issue}#/${stop.path}`);
-  const expected = snapshot(stop);
-  check(await until(page, async () => (await canvasRgb(page)).equals(expected)),
-        `?issue=${issue}#/${stop.path} shows the runner's snapshot of the copy there`);
+  check(await shows(page, stop.path), `?issue=${issue}#/${stop.path} shows the runner's snapshot of the copy there`);
   check(await until(page, async () => (await page.locator('#reader-text').textContent()).includes(changedText)),
         'the panel reads the changed text');
   const next = stop.links.find((link) => link.label === 'NEXT');
   await page.locator('#reader-buttons button', { hasText: 'NEXT' }).focus();
   await page.keyboard.press('Enter');
   const wanted = `?issue=${issue}#/${map.stops[next.to].path}`;
-  check(await until(page, async () => (await canvasRgb(page)).equals(snapshot(map.stops[next.to]))),
-        'NEXT in the panel shows the copy\'s next screen');
+  check(await shows(page, map.stops[next.to].path), 'NEXT in the panel shows the copy\'s next screen');
   check(await until(page, async () => await page.evaluate(() => location.search + location.hash) === wanted),
         'the address keeps the issue', await page.evaluate(() => location.search + location.hash));
 }
@@ -79,7 +92,9 @@ const browser = await launchChromium({ width: 1000, height: 700 });
 try {
   const { page } = browser;
   console.log('An issue folder beside the page');
+  await title(page);
   await changedScreen(page);
+  await addedScreen(page);
   await refused(page, `issue=${faulty}`, `${faulty}/pages/members.txt:9: row 27 is outside 1..20`, 'a faulty copy');
   await refused(page, 'issue=../x', plain, '?issue=../x');
   await refused(page, `issue=${encodeURIComponent('https://example.org/x')}`, plain, '?issue=https://example.org/x');

@@ -8,9 +8,10 @@
 # downloads.
 #
 # Needs (installs none of them): emscripten, chromium, Node.js with npm,
-# python3, the zlib and libpng sources (web/png-sources.sh), and what the
-# native build needs. Installs the test's own npm
-# packages in this folder (npm ci). Exit status 0 when every check passed.
+# python3, the zlib and libpng sources (web/png-sources.sh), what the
+# native build needs, and the desktop program (build/newsmag, or NEWSMAG).
+# Installs the test's own npm packages in this folder (npm ci). Exit status
+# 0 when every check passed.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/../.." && pwd)
@@ -18,6 +19,9 @@ host_build=${NEWSMAG_HOST_BUILD:-$root/build-host}
 web_build=${NEWSMAG_WEB_BUILD:-$root/build-web}
 site=$web_build/site
 work=$web_build/page-test
+# The desktop program, for --write-issue: the changed copy of the built-in
+# issue starts from it.
+newsmag=${NEWSMAG:-$root/build/newsmag}
 export NEWSMAG_HOST_BUILD=$host_build NEWSMAG_WEB_BUILD=$web_build
 
 for tool in emcmake chromium java node npm python3; do
@@ -26,6 +30,10 @@ for tool in emcmake chromium java node npm python3; do
     exit 1
   fi
 done
+if [ ! -x "$newsmag" ]; then
+  echo "tests/web/run.sh: $newsmag is missing: build the desktop edition first (the README's second command), or name it in NEWSMAG" >&2
+  exit 1
+fi
 
 bash "$root/web/build.sh"
 cmake --build "$host_build" -j2 --target newsmag-replay
@@ -104,20 +112,16 @@ node "$here/layout_test.mjs" "http://127.0.0.1:$port/" "$web_build/backends/brow
 node "$here/click_test.mjs" "http://127.0.0.1:$port/" "$web_build/backends/browser/magazine_map.js" 20 10
 
 # An issue folder beside the page (index.html?issue=NAME), served from a
-# folder of its own: a copy of the built-in issue with a changed page text,
-# written for the web by the exporter, against the runner's snapshots of
-# the copy; the same copy made faulty after its export; names of no folder.
+# folder of its own: the changed copy of the built-in issue that the tests
+# of edited issues share, written for the web by the exporter, against the
+# runner's snapshots of it; the same copy made faulty after its export;
+# names of no folder beside the page.
 kill "$server"
 issue_site=$work/issue-site
 issue=$issue_site/next-issue
-mkdir -p "$issue/pages" "$issue/assets/fonts"
+mkdir -p "$issue_site"
 cp "$site"/* "$issue_site/"
-for page in "$root"/app/pages/*.txt; do
-  [ "$(basename "$page")" = CMakeLists.txt ] || cp "$page" "$issue/pages/"
-done
-cp "$root"/assets/title_picture.png "$root"/assets/menu_palette.txt "$issue/assets/"
-cp "$root"/assets/fonts/*_font.* "$issue/assets/fonts/"
-sed -i 's/|Kestrel - Marc Aubreton/|Kestrel - MARC AUBRETON/' "$issue/pages/members.txt"
+bash "$root/tests/issue/make_changed_copy.sh" "$newsmag" "$issue"
 "$host_build/newsmag-export" --issue "$issue" --web-issue
 cp -r "$issue" "$issue_site/faulty-issue"
 sed -i 's/^ 7  1   1 |Kestrel/27  1   1 |Kestrel/' "$issue_site/faulty-issue/pages/members.txt"
@@ -126,4 +130,4 @@ mkdir -p "$work/references/issue"
 "$host_build/newsmag-replay" --issue "$issue" --out "$work/references/issue" "$work/issue-tour.replay" > /dev/null 2>&1
 serve_folder "$issue_site" "$work/issue-server.log"
 node "$here/issue_test.mjs" "http://127.0.0.1:$port/" "$issue" faulty-issue "$work/references/issue" \
-  "Kestrel - MARC AUBRETON"
+  " Music, founder, editor of our issues" "Aster - Lotta Presser, 23 years"
