@@ -1,6 +1,7 @@
-// What the web edition's reader test and the archive's audit share:
-// Debian's headless Chromium through playwright-core, axe-core's audit of a
-// page at WCAG 2.1 levels A and AA, and pictures as RGB bytes.
+// What the web edition's reader test, its issue folder test and the
+// archive's audit share: Debian's headless Chromium through playwright-core,
+// a wait for a condition, axe-core's audit of a page at WCAG 2.1 levels A
+// and AA, and pictures as RGB bytes.
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
@@ -31,6 +32,17 @@ export async function launchChromium(viewport, options = {}) {
     fs.rmSync(profile, { recursive: true, force: true });
   };
   return { context, page, close };
+}
+
+// Waits until the condition holds in Node, checking every 30 ms for at most
+// 20 s; true when it did in time.
+export async function until(page, condition) {
+  const deadline = Date.now() + 20000;
+  while (Date.now() < deadline) {
+    if (await condition()) return true;
+    await page.waitForTimeout(30);
+  }
+  return false;
 }
 
 // The magazine map of the web build (magazine_map.js, newsmag-export --web-map).

@@ -16,9 +16,8 @@
 // NEW_TEXT on the added one.
 import fs from 'node:fs';
 import path from 'node:path';
-import { canvasRgb, launchChromium, readRgb, tally } from './browser_audit.mjs';
+import { canvasRgb, launchChromium, readRgb, tally, until } from './browser_audit.mjs';
 
-const WAIT_MS = 20000;
 const [url, issueFolder, faulty, snapshotDir, changedText, newText] = process.argv.slice(2);
 if (!url || !issueFolder || !faulty || !snapshotDir || !changedText || !newText) {
   console.error('usage: node issue_test.mjs URL ISSUE FAULTY SNAPSHOTS CHANGED_TEXT NEW_TEXT');
@@ -28,15 +27,6 @@ const site = new URL(url);
 const map = JSON.parse(fs.readFileSync(path.join(issueFolder, 'web-issue.json'), 'utf8')).map;
 const issue = path.basename(issueFolder);
 const { check, finish } = tally();
-
-async function until(page, condition) {
-  const deadline = Date.now() + WAIT_MS;
-  while (Date.now() < deadline) {
-    if (await condition()) return true;
-    await page.waitForTimeout(30);
-  }
-  return false;
-}
 
 const notice = async (page) => (await page.locator('#notice').isVisible()) ? page.locator('#notice-text').textContent() : '';
 const snapshot = (name) => readRgb(path.join(snapshotDir, `${name.replaceAll('/', '-')}.png`));

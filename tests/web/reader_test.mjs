@@ -13,9 +13,8 @@
 // file name in the map (newsmag-export --tour-script run by newsmag-replay).
 import fs from 'node:fs';
 import path from 'node:path';
-import { canvasRgb, checkAxe, launchChromium, readMap, readRgb, tally } from './browser_audit.mjs';
+import { canvasRgb, checkAxe, launchChromium, readMap, readRgb, tally, until } from './browser_audit.mjs';
 
-const WAIT_MS = 20000;
 const [url, mapFile, snapshotDir, outputDir] = process.argv.slice(2);
 if (!url || !mapFile || !snapshotDir || !outputDir) {
   console.error('usage: node reader_test.mjs URL MAP SNAPSHOTS OUTPUT');
@@ -25,16 +24,6 @@ const map = readMap(mapFile);
 const fileName = (stop) => stop.path.replaceAll('/', '-');
 
 const { check, finish } = tally();
-
-// Waits until the condition holds in Node; true when it did in time.
-async function until(page, condition) {
-  const deadline = Date.now() + WAIT_MS;
-  while (Date.now() < deadline) {
-    if (await condition()) return true;
-    await page.waitForTimeout(30);
-  }
-  return false;
-}
 
 const panelPlace = (page) => page.locator('#reader-heading').textContent();
 
