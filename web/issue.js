@@ -9,10 +9,14 @@
 // into newsmag-issue.js after reader.js, which index.html loads instead of
 // newsmag.js when the address has ?issue=.
 (function() {
-  var query = new URLSearchParams(location.search);
-  if (!query.has('issue')) return;
-  var names = query.getAll('issue');
+  var names = new URLSearchParams(location.search).getAll('issue');
   var name = names[0];
+  // The program's word on the folder (or, started without one, on that).
+  Module['onIssueRefused'] = function(problems) {
+    Module['refuseToRun'](name === undefined ? problems
+                                             : 'The issue \u201c' + name + '\u201d has problems:\n' + problems);
+  };
+  if (name === undefined) return;
 
   // A plain name resolves to a folder beside the page: never elsewhere on
   // the server, never on another one.
@@ -31,9 +35,6 @@
       '\u201c-\u201d, \u201c_\u201d and \u201c.\u201d, but not \u201c.\u201d first), so this address names no issue.');
   }
   Module['arguments'] = ['--issue', name];
-  Module['onIssueRefused'] = function(problems) {
-    Module['refuseToRun']('The issue \u201c' + name + '\u201d has problems:\n' + problems);
-  };
 
   var MANIFEST = 'web-issue.json';
   function Refusal(path, text) {

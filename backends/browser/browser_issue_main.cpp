@@ -14,7 +14,7 @@
 
 int main(int argc, char** argv) {
     if (argc != 3 || std::string_view(argv[1]) != "--issue") {
-        newsmag_page_issue_refused("the page names no issue folder\n");
+        newsmag_page_issue_refused("This page names no issue folder (index.html?issue=NAME).");
         return kIssueFolderExitCode;
     }
     std::vector<std::string> problems;
