@@ -8,6 +8,8 @@ LivePreview::LivePreview(std::string folder, std::unique_ptr<LoadedIssue> issue)
       inUse_(std::move(issue)) {}
 
 LivePreview::Look LivePreview::LookAt(Clock::time_point now, const ReaderPlace& place) {
+    if (now - lastLook_ < kFolderLookInterval) return {};
+    lastLook_ = now;
     if (!watch_.Saved(now)) return {};
     Look look;
     next_ = ReadIssueFolder(folder_, look.problems);

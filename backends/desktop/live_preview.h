@@ -21,6 +21,10 @@
 // How long a burst of writes must have been over before it is read: an
 // editor's save may write a file several times, or several files.
 inline constexpr std::chrono::milliseconds kSaveQuietTime{50};
+// The folder is looked at no more often than this: a busy program has its
+// host look at its events every millisecond, and a save need not be seen
+// that soon.
+inline constexpr std::chrono::milliseconds kFolderLookInterval{10};
 
 class LivePreview {
 public:
@@ -37,7 +41,7 @@ public:
         // kFaulty: every problem, "FILE:LINE: what is wrong".
         std::vector<std::string> problems;
     };
-    // A look at the folder. kReload: a save left it good; the reader's
+    // A look at the folder (none when the last was a moment ago). kReload: a save left it good; the reader's
     // place in the issue in use is noted, and the host halts the run and
     // starts the next on NextRun's path.
     Look LookAt(Clock::time_point now, const ReaderPlace& place);
@@ -57,6 +61,7 @@ private:
     std::unique_ptr<LoadedIssue> inUse_;
     std::unique_ptr<LoadedIssue> next_;
     std::string placePath_;  // where the reader was, as a stop's path
+    Clock::time_point lastLook_;
 };
 
 // The steps from the title to a stop: Enter, then its clicks from the main
