@@ -25,6 +25,11 @@ constexpr char kWindowTitle[] = "QUARNEL TEAM - NEWS MAGAZINE";
 // cheap.
 constexpr std::chrono::nanoseconds kEventCheckInterval = milliseconds(1);
 
+// Window events end an idle program's wait at once; signals and a watched
+// issue folder do not, and are seen at the wait's end: ten frames (about
+// 0.14 s) keeps them prompt with seven wake-ups a second.
+constexpr int kIdleWaitFrames = 10;
+
 // The window's icon, in pixels.
 constexpr int kIconSize = 64;
 
@@ -55,7 +60,7 @@ std::uint8_t ButtonBit(Uint8 sdlButton) {
 
 }  // namespace
 
-DesktopPlatform::DesktopPlatform() : PacedBackend(kEventCheckInterval) {}
+DesktopPlatform::DesktopPlatform() : PacedBackend(kEventCheckInterval, kIdleWaitFrames) {}
 
 DesktopPlatform::~DesktopPlatform() {
     if (signalFlagsInstalled_) RestoreSignalHandlers();
