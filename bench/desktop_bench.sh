@@ -26,9 +26,6 @@ if [ ! -x "$build/newsmag" ] || [ ! -x "$build/newsmag-replay" ]; then
     die "no newsmag and newsmag-replay in $build"
 fi
 
-# Microseconds since the epoch, the clock of the present log.
-micros() { date +%s%6N; }
-
 # Waits (up to 5 s) for a present after line $1 of the log and prints its
 # time, or nothing.
 next_present_time() {
@@ -71,10 +68,6 @@ describe_fade_in() {
 
 # CPU ticks (user + system, all threads) that process $1 has used.
 cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
-
-# Nanoseconds that the threads of process $1 have run, as the scheduler
-# counts them: exact, where ticks are sampled.
-run_time() { cat /proc/"$1"/task/*/schedstat | awk '{ sum += $1 } END { printf "%d", sum }'; }
 
 require_window_tools
 init_window_session

@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # Figures for the live preview (newsmag --issue DIR --watch) in a window on
-# a private virtual X display: with the reader on a MEMBERS screen, 20 saves
-# of its page file, each changing a line; for each, the time from the save
-# to the first picture the window presents after it (the present log,
-# backends/desktop/present_log.h), which the test makes sure is the changed
-# screen. Then the CPU the program uses while it waits on that screen, with
-# and without --watch. Prints the figures and never fails on them (only
-# when it cannot measure at all).
+# a private virtual X display, with the reader on a MEMBERS screen: the CPU
+# the program uses while it waits there, without and with --watch; then 20
+# saves of its page file, each changing a line, and for each the time from
+# the save to the first picture the window presents after it (the present
+# log, backends/desktop/present_log.h), which the bench makes sure is the
+# changed screen. The saves come 1.5 s apart, so that each finds the
+# program idle, waiting longest between its looks at the folder. Prints the
+# figures and never fails on them (only when it cannot measure at all).
 #
 # Usage: bench/watch_bench.sh [BUILD_DIR]    (default: build)
 # NEWSMAG_BENCH_IDLE: seconds to stay idle on the screen (default 10).
@@ -14,6 +15,8 @@ set -u
 root=$(cd "$(dirname "$0")/.." && pwd)
 # shellcheck source=tests/window/window_lib.sh
 source "$root/tests/window/window_lib.sh"
+# shellcheck source=tests/window/members_way.sh
+source "$root/tests/window/members_way.sh"
 
 build=$(realpath "${1:-$root/build}")
 idle_seconds=${NEWSMAG_BENCH_IDLE:-10}
@@ -21,10 +24,6 @@ saves=20
 if [ ! -x "$build/newsmag" ] || [ ! -x "$build/newsmag-replay" ]; then
     die "no newsmag and newsmag-replay in $build"
 fi
-
-micros() { date +%s%6N; }
-# Nanoseconds that the threads of process $1 have run.
-run_time() { cat /proc/"$1"/task/*/schedstat | awk '{ sum += $1 } END { printf "%d", sum }'; }
 
 require_window_tools
 init_window_session
@@ -35,16 +34,11 @@ members="$issue/pages/members.txt"
 
 # The two versions of the page file that the saves alternate between, and
 # the runner's picture of the first MEMBERS screen in each.
-readonly infos_x=100 infos_y=115 members_x=100 members_y=75
 cp "$members" "$work/members.a"
 sed 's/Kestrel - Marc Aubreton/Kestrel - Marc Aubretin, editor/' "$members" > "$work/members.b"
-way() { printf 'key Enter\nsnap menu\nclick %d %d\nsnap infos\nclick %d %d\nsnap members\n' \
-    "$infos_x" "$infos_y" "$members_x" "$members_y"; }
 for version in b a; do
     cp "$work/members.$version" "$members"
-    mkdir -p "$work/$version"
-    way | "$build/newsmag-replay" --issue "$issue" --out "$work/$version" - > /dev/null 2>&1 ||
-        die "the runner failed"
+    members_way_references "$build/newsmag-replay" "$issue" "$work/$version"
 done
 
 # Starts the program with the arguments given and takes the reader to the
@@ -52,13 +46,7 @@ done
 open_members() {
     NEWSMAG_PRESENT_LOG=1 start_app "$build/newsmag" --issue "$issue" --window 640x480 "$@"
     find_app_window
-    sleep 1
-    xdotool key Return
-    await_window_picture "$work/a/menu.png" 60 || die "the main menu never showed"
-    move_pointer "$infos_x" "$infos_y" && xdotool click 1
-    await_window_picture "$work/a/infos.png" 60 || die "the INFOS menu never showed"
-    move_pointer "$members_x" "$members_y" && xdotool click 1
-    await_window_picture "$work/a/members.png" 60 || die "the MEMBERS screen never showed"
+    walk_to_members "$work/a" 60
     # The pointer off the picture's buttons, still.
     move_pointer 300 100
     sleep 1
@@ -100,7 +88,9 @@ for ((i = 1; i <= saves; i++)); do
     shown=$(presents | tail -n +"$((seen + 1))" | awk -v sent="$sent" '$1 > sent { print $1; exit }')
     [ -n "$shown" ] || die "save $i: no present after the save"
     times+=($(((shown - sent) / 1000)))
-    sleep 0.3
+    # As an editor saves: after a while, when the program has gone idle and
+    # waits longest between its looks at the folder.
+    sleep 1.5
 done
 printf '%s\n' "${times[@]}" | sort -n | awk -v n="$saves" '
     { t[NR] = $1 }

@@ -13,6 +13,8 @@ set -u
 here=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source=tests/window/window_lib.sh
 source "$here/window_lib.sh"
+# shellcheck source=tests/window/members_way.sh
+source "$here/members_way.sh"
 
 [ $# -eq 2 ] || die "usage: $0 NEWSMAG NEWSMAG_REPLAY"
 newsmag=$(realpath "$1")
@@ -27,26 +29,10 @@ init_window_session
 issue="$work/issue"
 members="$issue/pages/members.txt"
 
-# The way to the first MEMBERS screen: past the title, INFOS, MEMBERS.
-readonly infos_x=100 infos_y=115 members_x=100 members_y=75
-
-# The runner's pictures of the issue as it is now, on the way to MEMBERS,
-# as $work/ref/title.png, menu.png, infos.png and members.png.
-make_references() {
-    rm -rf "$work/ref" && mkdir -p "$work/ref"
-    printf 'snap title\nkey Enter\nsnap menu\nclick %d %d\nsnap infos\nclick %d %d\nsnap members\n' \
-        "$infos_x" "$infos_y" "$members_x" "$members_y" |
-        "$replay" --issue "$issue" --out "$work/ref" - > /dev/null 2> "$work/runner.err" ||
-        die "the runner failed: $(cat "$work/runner.err")"
-}
+# The runner's pictures of the issue as it is now, on the way to MEMBERS.
+make_references() { members_way_references "$replay" "$issue" "$work/ref"; }
 
 await() { await_window_picture "$work/ref/$1.png" "$step_timeout" || die "the window did not show $1 ($2)"; }
-
-click_at() {
-    move_pointer "$1" "$2"
-    xdotool mousedown 1
-    xdotool mouseup 1
-}
 
 # An editor's save: the new text written whole, as most editors write it.
 save_members() { sed -e "$1" "$work/members.good" > "$members"; }
@@ -70,13 +56,7 @@ make_references
 
 start_app "$newsmag" --issue "$issue" --watch --window 640x480
 find_app_window
-await title "at the start"
-xdotool key Return
-await menu "after Enter"
-click_at "$infos_x" "$infos_y"
-await infos "after a click on INFOS"
-click_at "$members_x" "$members_y"
-await members "after a click on MEMBERS"
+walk_to_members "$work/ref" "$step_timeout"
 say "ok: the reader is on the first MEMBERS screen"
 
 # A changed text: shown there, as the runner shows the changed copy.

@@ -30,6 +30,11 @@ require_window_tools() {
 
 # Seconds since the epoch, with fractions.
 now() { date +%s.%N; }
+# Microseconds since the epoch, the clock of the present log.
+micros() { date +%s%6N; }
+# Nanoseconds that the threads of process $1 have run, as the scheduler
+# counts them: exact, where ticks are sampled.
+run_time() { cat /proc/"$1"/task/*/schedstat | awk '{ sum += $1 } END { printf "%d", sum }'; }
 # True while now is before deadline $1.
 before() { awk -v d="$1" -v n="$(now)" 'BEGIN { exit !(n < d) }'; }
 # A deadline $1 seconds from now.
