@@ -74,7 +74,11 @@ bool FolderWatch::TakeNotifications() {
         for (ssize_t at = 0; at < length;) {
             const auto* event = reinterpret_cast<const inotify_event*>(buffer.data() + at);
             at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
-            if ((event->mask & (IN_ISDIR | IN_DELETE_SELF | IN_MOVE_SELF | IN_IGNORED)) != 0) {
+            if ((event->mask & IN_Q_OVERFLOW) != 0) {
+                // Notifications were lost: anything may have changed.
+                changed = true;
+                foldersChanged = true;
+            } else if ((event->mask & (IN_ISDIR | IN_DELETE_SELF | IN_MOVE_SELF | IN_IGNORED)) != 0) {
                 // A folder came, went or was replaced: what it holds may
                 // have changed as a whole.
                 foldersChanged = true;
