@@ -30,14 +30,8 @@ source "$here/window_lib.sh"
 # shellcheck source=tests/window/menu_clicks.sh
 source "$here/menu_clicks.sh"
 
-[ $# -eq 2 ] || die "usage: $0 NEWSMAG NEWSMAG_REPLAY"
-newsmag=$(realpath "$1")
-replay=$(realpath "$2")
-[ -x "$newsmag" ] || die "no program at $1"
-[ -x "$replay" ] || die "no runner at $2"
-step_timeout=${NEWSMAG_WINDOW_TIMEOUT:-60}
+take_test_arguments "$@"
 issue_args=()  # --issue FOLDER for the walk's runner and window, or none
-keep_dir=${NEWSMAG_WINDOW_KEEP:-}
 
 # The walk's commands, one a line, without comments and blank lines.
 walk_commands() { sed -E -e 's/(^|[[:space:]])#.*//' -e 's/[[:space:]]*$//' -e '/^[[:space:]]*$/d' "$1"; }

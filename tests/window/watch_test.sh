@@ -16,13 +16,7 @@ source "$here/window_lib.sh"
 # shellcheck source=tests/window/members_way.sh
 source "$here/members_way.sh"
 
-[ $# -eq 2 ] || die "usage: $0 NEWSMAG NEWSMAG_REPLAY"
-newsmag=$(realpath "$1")
-replay=$(realpath "$2")
-[ -x "$newsmag" ] || die "no program at $1"
-[ -x "$replay" ] || die "no runner at $2"
-step_timeout=${NEWSMAG_WINDOW_TIMEOUT:-60}
-keep_dir=${NEWSMAG_WINDOW_KEEP:-}
+take_test_arguments "$@"
 
 require_window_tools
 init_window_session

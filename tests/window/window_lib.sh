@@ -14,6 +14,21 @@ die() {
     exit 1
 }
 
+# A window test's arguments, NEWSMAG NEWSMAG_REPLAY, into newsmag and
+# replay; its settings NEWSMAG_WINDOW_TIMEOUT (seconds one step may take,
+# default 60) and NEWSMAG_WINDOW_KEEP (a folder that keeps the screenshots
+# and references) into step_timeout and keep_dir.
+take_test_arguments() {
+    [ $# -eq 2 ] || die "usage: $0 NEWSMAG NEWSMAG_REPLAY"
+    newsmag=$(realpath "$1")
+    replay=$(realpath "$2")
+    [ -x "$newsmag" ] || die "no program at $1"
+    [ -x "$replay" ] || die "no runner at $2"
+    # shellcheck disable=SC2034  # for the caller
+    step_timeout=${NEWSMAG_WINDOW_TIMEOUT:-60}
+    keep_dir=${NEWSMAG_WINDOW_KEEP:-}
+}
+
 # ImageMagick by full path: another `convert` may come first in PATH.
 readonly magick_import=/usr/bin/import
 readonly magick_convert=/usr/bin/convert
