@@ -6,6 +6,7 @@
 #include <array>
 #include <cerrno>
 #include <cstring>
+#include <string_view>
 
 namespace {
 
@@ -16,10 +17,6 @@ constexpr std::uint32_t kWatchedEvents =
 
 std::string Joined(const std::string& root, const std::string& folder) {
     return folder.empty() ? root : root + "/" + folder;
-}
-
-bool EndsWith(std::string_view text, std::string_view end) {
-    return text.size() >= end.size() && text.substr(text.size() - end.size()) == end;
 }
 
 }  // namespace
@@ -59,7 +56,7 @@ void FolderWatch::WatchFolders() {
 
 bool FolderWatch::Counts(const char* name) const {
     for (const std::string& suffix : suffixes_) {
-        if (EndsWith(name, suffix)) return true;
+        if (std::string_view(name).ends_with(suffix)) return true;
     }
     return false;
 }
