@@ -6,6 +6,8 @@
 #
 # PORT is 8080 unless given; ADDRESS is 127.0.0.1 (this machine only)
 # unless given. A port in use is reported in one line, with exit status 1.
+# It serves only what resolves inside build-web/site/ (a link out of it is
+# not found) and lists no folder.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 site=${NEWSMAG_WEB_BUILD:-$root/build-web}/site
@@ -44,9 +46,10 @@ esac
 # Python's own server, but a busy port or a wrong address gives one line
 # instead of a traceback.
 exec python3 - "$site" "$host" "$port" <<'PY'
-import functools, http.server, socket, sys, urllib.parse
+import functools, http.server, os, socket, sys, urllib.parse
 
 site, host, port = sys.argv[1], sys.argv[2], int(sys.argv[3])
+site_root = os.path.realpath(site)
 
 class Server(http.server.ThreadingHTTPServer):
     address_family = socket.AF_INET6 if ":" in host else socket.AF_INET
@@ -57,17 +60,32 @@ class Server(http.server.ThreadingHTTPServer):
         print(f"web/serve.sh: request from {client_address[0]} failed: {error!r}", file=sys.stderr, flush=True)
 
 class Handler(http.server.SimpleHTTPRequestHandler):
-    # A path no file can have (a NUL byte, bytes that are no UTF-8) is a bad
-    # request, answered as such, not an exception.
     def send_head(self):
+        # The query and the fragment are the page's to judge, not the server's.
+        raw = self.path.split("?", 1)[0].split("#", 1)[0]
+        # A path no file can have (a NUL byte, bytes that are no UTF-8) is a
+        # bad request, answered as such, not an exception.
         try:
-            path = urllib.parse.unquote(self.path, errors="strict")
+            path = urllib.parse.unquote(raw, errors="strict")
         except UnicodeDecodeError:
             path = "\0"
         if "\0" in path:
             self.send_error(400, "Bad request path")
             return None
+        # Nothing that resolves outside the site, whatever links inside it
+        # point at (a folder's index.html included).
+        local = self.translate_path(raw)
+        if os.path.isdir(local) and raw.endswith("/") and os.path.exists(os.path.join(local, "index.html")):
+            local = os.path.join(local, "index.html")
+        if os.path.commonpath([site_root, os.path.realpath(local)]) != site_root:
+            self.send_error(404, "File not found")
+            return None
         return super().send_head()
+
+    # A folder without index.html is not listed.
+    def list_directory(self, path):
+        self.send_error(403, "Folders are not listed")
+        return None
 
 handler = functools.partial(Handler, directory=site)
 try:

@@ -2,7 +2,9 @@
 # web/serve.sh on what a user may get wrong and what a client may send:
 # each mistake on the command line is refused in one line with exit status
 # 2, before anything listens; a request for a path no file can have is
-# answered 400 like any bad request, never with a traceback in the log.
+# answered 400 like any bad request, never with a traceback in the log,
+# while the query is left to the page; nothing that resolves outside the
+# site is served, through whatever link, and no folder is listed.
 # usage: serve_test.sh SOURCE_DIR
 set -u
 serve="$1/web/serve.sh"
@@ -12,6 +14,13 @@ trap '[ -z "$server" ] || kill "$server" 2> /dev/null; rm -rf "$dir"' EXIT
 fail() { echo "FAIL: $*"; exit 1; }
 mkdir -p "$dir/site"
 echo '<!doctype html><title>t</title>' > "$dir/site/index.html"
+echo secret > "$dir/outside.txt"
+mkdir -p "$dir/outside" "$dir/site/issue/pages" "$dir/site/linked"
+echo '<!doctype html><title>o</title>' > "$dir/outside/index.html"
+ln -s "$dir/outside.txt" "$dir/site/issue/pages/zz.txt"
+ln -s / "$dir/site/issue/rootlink"
+ln -s ../../outside/index.html "$dir/site/linked/index.html"
+ln -s ../../index.html "$dir/site/issue/pages/inside.html"
 export NEWSMAG_WEB_BUILD=$dir
 
 usage="(usage: bash web/serve.sh [--host ADDRESS] [PORT])"
@@ -46,7 +55,11 @@ done
 [ -n "$port" ] || fail "the server did not start: $(cat "$dir/log")"
 
 # Each case: the path requested, then the status expected.
-for case in "/ 200" "/index.html 200" "/index.html%00.js 400" "/%00 400" "/%ff 400" "/missing.js 404"; do
+cases=("/ 200" "/index.html 200" "/index.html%00.js 400" "/%00 400" "/%ff 400" "/missing.js 404"
+       "/?issue=good%00 200" "/index.html?issue=%ff#%00 200" "/issue/pages/inside.html 200"
+       "/issue/pages/zz.txt 404" "/issue/rootlink/etc/passwd 404" "/issue/rootlink/ 404" "/linked/ 404"
+       "/issue/ 403" "/issue/pages/ 403")
+for case in "${cases[@]}"; do
     set -- $case
     got=$(python3 - "$port" "$1" <<'PY'
 import http.client, sys
@@ -62,5 +75,6 @@ sleep 0.2
 ! grep -qv -e '^Serving the magazine on ' -e '^127\.0\.0\.1 - - \[.*\] "GET ' -e '^127\.0\.0\.1 - - \[.*\] code [0-9]*, message ' \
     "$dir/log" || fail "the log holds more than request lines: $(cat "$dir/log")"
 requests=$(grep -c '"GET ' "$dir/log")
-[ "$requests" -eq 6 ] || fail "the log has $requests request lines, not 6: $(cat "$dir/log")"
-echo "web/serve.sh: refusals and bad requests ok"
+[ "$requests" -eq ${#cases[@]} ] || fail "the log has $requests request lines, not ${#cases[@]}: $(cat "$dir/log")"
+grep -q secret "$dir/log" && fail "the log shows what is outside the site"
+echo "web/serve.sh: refusals, bad requests, links out and folders ok"
