@@ -5,7 +5,7 @@
 #
 #   bash tools/install-deps.sh [--test] [PACKAGE...]
 set -euo pipefail
-packages=(build-essential cmake pkg-config libpng-dev zlib1g-dev libsdl2-dev)
+packages=(build-essential cmake pkg-config libpng-dev zlib1g-dev libsdl2-dev libxmp-dev)
 if [ "${1:-}" = "--test" ]; then
   shift
   packages+=(
