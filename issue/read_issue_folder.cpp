@@ -12,6 +12,7 @@
 #include "issue/assets/title_picture.h"
 #include "issue/pages/page_compiler.h"
 #include "lib/files/input_file.h"
+#include "lib/png/png_io.h"
 
 namespace fs = std::filesystem;
 
@@ -26,16 +27,38 @@ constexpr const char* kMenuFontSheet = "fonts/menu_font.png";
 constexpr const char* kArtFiles[] = {kTitlePicture,   kMenuPalette,  kLargeFontText,
                                      kLargeFontSheet, kMenuFontText, kMenuFontSheet};
 
-// Every *.txt of FOLDER/pages, by name, as the build globs app/pages.
+// Editors keep their lock files, auto-saves and backups beside the file
+// (.#members.txt, #members.txt#, members.txt~); hidden files are no pages
+// either.
+bool IsPageFileName(const fs::path& name) {
+    return name.extension() == ".txt" && !name.filename().string().starts_with('.');
+}
+
+// Every page file of FOLDER/pages, by name, as the build globs app/pages;
+// none when there are more than a folder may hold.
 std::vector<std::string> PageFileNames(const fs::path& pages, std::vector<std::string>& problems) {
     std::vector<std::string> names;
     std::error_code error;
     for (fs::directory_iterator entry(pages, error), end; !error && entry != end; entry.increment(error)) {
-        if (entry->path().extension() == ".txt") names.push_back(entry->path().string());
+        if (!IsPageFileName(entry->path().filename())) continue;
+        if (names.size() == kIssueFolderFiles) {
+            problems.push_back(pages.string() + ": more than " + std::to_string(kIssueFolderFiles) +
+                               " page files, the most an issue folder holds");
+            return {};
+        }
+        names.push_back(entry->path().string());
     }
     if (error) problems.push_back(pages.string() + ": cannot list the folder: " + error.message());
     std::sort(names.begin(), names.end());
     return names;
+}
+
+// One file of the folder, within the folder's budget; throws with the
+// message that names it.
+std::string ReadIssueFile(const std::string& path, std::size_t limit, FolderBudget& budget) {
+    InputFile input = ReadFolderFile(path, limit, budget);
+    if (!input.error.empty()) throw std::runtime_error(path + ": " + FailureText(input));
+    return std::move(input.text);
 }
 
 // Points the font resources at the issue's while its page files are
@@ -58,12 +81,13 @@ private:
     const std::span<const std::uint8_t> large_ = LargeFont, menu_ = MenuFont;
 };
 
-std::optional<IssueTexts> ReadPageFiles(const fs::path& folder, std::vector<std::string>& problems) {
+std::optional<IssueTexts> ReadPageFiles(const fs::path& folder, FolderBudget& budget,
+                                        std::vector<std::string>& problems) {
     const fs::path pages = folder / "pages";
     std::vector<PageFile> files;
     bool readable = true;
     for (const std::string& name : PageFileNames(pages, problems)) {
-        InputFile input = ReadInputFile(name, kTextInputLimit);
+        InputFile input = ReadFolderFile(name, kTextInputLimit, budget);
         if (!input.error.empty()) {
             problems.push_back(name + ": " + FailureText(input));
             readable = false;
@@ -91,13 +115,19 @@ auto Converted(Convert convert, std::vector<std::string>& problems) -> std::opti
     }
 }
 
-std::optional<IssueArt> ReadArt(const fs::path& folder, std::vector<std::string>& problems) {
+std::optional<IssueArt> ReadArt(const fs::path& folder, FolderBudget& budget, std::vector<std::string>& problems) {
     const fs::path assets = folder / "assets";
     const auto path = [&assets](const char* name) { return (assets / name).string(); };
-    auto title = Converted([&] { return ConvertTitlePicture(path(kTitlePicture)); }, problems);
-    auto palette = Converted([&] { return ConvertPaletteText(path(kMenuPalette)); }, problems);
-    auto large = Converted([&] { return ConvertFont(path(kLargeFontText), path(kLargeFontSheet)); }, problems);
-    auto menu = Converted([&] { return ConvertFont(path(kMenuFontText), path(kMenuFontSheet)); }, problems);
+    const auto text = [&](const char* name) { return ReadIssueFile(path(name), kTextInputLimit, budget); };
+    const auto png = [&](const char* name) { return ReadIssueFile(path(name), kPngFileLimit, budget); };
+    // A font's sheet is read once its description passed, which bounds it.
+    const auto font = [&](const char* description, const char* sheet) {
+        return FontFromSheet(FontDescriptionFromText(path(description), text(description)), path(sheet), png(sheet));
+    };
+    auto title = Converted([&] { return TitlePictureFromPng(path(kTitlePicture), png(kTitlePicture)); }, problems);
+    auto palette = Converted([&] { return PaletteFromText(path(kMenuPalette), text(kMenuPalette)); }, problems);
+    auto large = Converted([&] { return font(kLargeFontText, kLargeFontSheet); }, problems);
+    auto menu = Converted([&] { return font(kMenuFontText, kMenuFontSheet); }, problems);
     if (!title || !palette || !large || !menu) return std::nullopt;
     return IssueArt{std::move(title->picture), std::move(title->palette), std::move(*palette), std::move(*large),
                     std::move(*menu)};
@@ -116,11 +146,12 @@ std::vector<std::string> IssueFolderFiles(const std::string& folder, std::vector
 
 std::unique_ptr<LoadedIssue> ReadIssueFolder(const std::string& folder, std::vector<std::string>& problems) {
     const std::size_t before = problems.size();
-    std::optional<IssueArt> art = ReadArt(folder, problems);
+    FolderBudget budget{kIssueFolderBytes, kIssueFolderFiles};
+    std::optional<IssueArt> art = ReadArt(folder, budget, problems);
     std::optional<IssueTexts> texts;
     {
         const FontsInUse fonts(art);
-        texts = ReadPageFiles(folder, problems);
+        texts = ReadPageFiles(folder, budget, problems);
     }
     if (problems.size() != before || !art || !texts) return nullptr;
     return std::make_unique<LoadedIssue>(std::move(*texts), std::move(*art));

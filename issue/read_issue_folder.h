@@ -3,11 +3,20 @@
 // compiler, the artwork through the asset converter.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "app/issue_content.h"
+
+// What all the files of a folder may take together, read before anything
+// is decoded: room for issues hundreds of times the built-in one (14 page
+// files and 6 of artwork, 45 KB), not for a folder built to exhaust the
+// memory of the program or of the page that reads it.
+inline constexpr std::uint64_t kIssueFolderBytes = 32u << 20;
+inline constexpr std::size_t kIssueFolderFiles = 256;
 
 // The folder's issue, or nothing with every problem as one line in
 // problems: "FILE:LINE: what is wrong", "FILE: what is wrong", or

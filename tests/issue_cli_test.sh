@@ -20,6 +20,13 @@ for page in "$source"/app/pages/*.txt; do
 done
 cp "$source"/assets/title_picture.png "$source"/assets/menu_palette.txt "$issue/assets/"
 cp "$source"/assets/fonts/*_font.* "$issue/assets/fonts/"
+# Editors' lock files, auto-saves and backups, and hidden files, are no
+# page files: a good folder stays good beside them (a lock is a dangling
+# link; the hidden file would be refused as a page).
+ln -s "user@host.1234:1700000000" "$issue/pages/.#members.txt"
+printf 'not a page\n' > "$issue/pages/.members.txt"
+cp "$issue/pages/members.txt" "$issue/pages/members.txt~"
+cp "$issue/pages/members.txt" "$issue/pages/#members.txt#"
 good=$work/good
 cp -r "$issue" "$good"
 
@@ -47,7 +54,8 @@ python3 - "$issue" <<'PY' || fail "web-issue.json does not list the folder's fil
 import json, os, sys
 folder = sys.argv[1]
 written = json.load(open(os.path.join(folder, "web-issue.json")))
-pages = sorted("pages/" + name for name in os.listdir(os.path.join(folder, "pages")) if name.endswith(".txt"))
+pages = sorted("pages/" + name for name in os.listdir(os.path.join(folder, "pages"))
+               if name.endswith(".txt") and not name.startswith("."))
 art = ["assets/" + name for name in ("title_picture.png", "menu_palette.txt", "fonts/large_font.txt",
                                      "fonts/large_font.png", "fonts/menu_font.txt", "fonts/menu_font.png")]
 assert written["files"] == pages + art, written["files"]
@@ -77,10 +85,27 @@ faults=(
     "pages/notes.txt: cannot read the file: it is larger than 4 MiB, the limit"
     "head -c 200 assets/title_picture.png > assets/title_picture.tmp && mv assets/title_picture.tmp assets/title_picture.png"
     "assets/title_picture.png: the file ends too early"
+    # What is no regular file of the folder's own is refused at once, never
+    # waited on.
+    "mkfifo pages/zz.txt"
+    "pages/zz.txt: cannot read the file: it is a named pipe, not a regular file"
+    "rm assets/menu_palette.txt && mkfifo assets/menu_palette.txt"
+    "assets/menu_palette.txt: cannot read the file: it is a named pipe, not a regular file"
+    "ln -s /dev/stdin pages/zz.txt"
+    "pages/zz.txt: cannot open the file: it is a symbolic link, not a regular file"
+    "mv assets/title_picture.png assets/title.png && ln -s title.png assets/title_picture.png"
+    "assets/title_picture.png: cannot open the file: it is a symbolic link, not a regular file"
+    "python3 -c 'import socket; socket.socket(socket.AF_UNIX).bind(\"pages/zz.txt\")'"
+    "pages/zz.txt: cannot open the file: it is a socket, not a regular file"
+    # The folder's budgets: links to one file cost no disk, but each is read.
+    "for i in \$(seq 257); do ln pages/bbs.txt pages/x\$i.txt; done"
+    "pages: more than 256 page files, the most an issue folder holds"
+    "head -c 4000000 /dev/zero > pages/a.txt && for i in \$(seq 9); do ln pages/a.txt pages/a\$i.txt; done"
+    "pages/a8.txt: cannot read the file: the folder's files come to more than 32 MiB, the limit"
 )
 refused() {  # LINE PROGRAM ARGS...: exit status 5 and LINE on standard error
     local line=$1; shift
-    "$@" > "$work/out" 2> "$work/err"; local status=$?
+    timeout 10 "$@" > "$work/out" 2> "$work/err" < /dev/null; local status=$?
     [ "$status" -eq 5 ] || fail "$1 on a faulty issue ($line): exit status $status, not 5"
     grep -qxF "$line" "$work/err" || fail "$1: no '$line' but: $(cat "$work/err")"
 }

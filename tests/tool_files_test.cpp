@@ -3,7 +3,9 @@
 // files, PNG headers that claim huge pictures, and offending text quoted in
 // messages.
 #include <gtest/gtest.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 #include <zlib.h>
 
@@ -108,6 +110,74 @@ TEST(InputFile, ReadsAFileWholeAndRefusesWhatIsNone) {
         EXPECT_EQ(input.error, c.error) << c.path;
         EXPECT_EQ(input.opened, c.opened) << c.path;
         EXPECT_EQ(input.text, c.error.empty() ? "0123456789" : "") << c.path;
+    }
+}
+
+// A named pipe would hold open() until a writer came, a device or a socket
+// never ends like a file: a regular file is the only input, and an entry of
+// someone else's folder is not even a link to one.
+TEST(InputFile, TakesRegularFilesOnlyAndRefusesTheRestAtOnce) {
+    Scratch dir;
+    WriteText(dir / "ten", "0123456789");
+    fs::create_symlink(dir / "ten", dir / "link");
+    fs::create_directory(dir / "folder");
+    ASSERT_EQ(mkfifo((dir / "fifo").c_str(), 0600), 0);
+    const int listening = socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const std::string socketPath = dir / "socket";
+    ASSERT_LT(socketPath.size(), sizeof address.sun_path);
+    std::copy(socketPath.begin(), socketPath.end(), address.sun_path);
+    ASSERT_EQ(bind(listening, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    {
+        std::ofstream sparse(dir / "sparse", std::ios::binary);
+        sparse.seekp((1 << 30) - 1);
+        sparse.put('x');
+    }
+    const std::string link = "it is a symbolic link, not a regular file";
+    const struct {
+        std::string path;
+        std::string regular, folderEntry;  // the errors of each way of reading
+    } cases[] = {
+        {dir / "ten", "", ""},
+        {dir / "link", "", link},
+        {dir / "fifo", "it is a named pipe, not a regular file", "it is a named pipe, not a regular file"},
+        {dir / "socket", "it is a socket, not a regular file", "it is a socket, not a regular file"},
+        {"/dev/null", "it is a device, not a regular file", "it is a device, not a regular file"},
+        {dir / "folder", "Is a directory", "Is a directory"},
+        {dir / "sparse", "it is larger than 10 bytes, the limit", "it is larger than 10 bytes, the limit"},
+    };
+    for (const auto& c : cases) {
+        FolderBudget budget{1u << 20, 100};
+        const InputFile regular = ReadRegularFile(c.path, 10);
+        const InputFile entry = ReadFolderFile(c.path, 10, budget);
+        EXPECT_EQ(regular.error, c.regular) << c.path;
+        EXPECT_EQ(entry.error, c.folderEntry) << c.path;
+        EXPECT_EQ(entry.text, c.folderEntry.empty() ? "0123456789" : "") << c.path;
+    }
+    close(listening);
+}
+
+// Links to one file cost no disk but would each be held in memory: every
+// read takes its share of the folder's budget.
+TEST(InputFile, AFoldersFilesTakeFromOneBudget) {
+    Scratch dir;
+    WriteText(dir / "ten", "0123456789");
+    for (const char* name : {"a", "b", "c"}) fs::create_hard_link(dir / "ten", dir / name);
+    const struct {
+        FolderBudget budget;
+        std::string thirdError;
+    } cases[] = {
+        {{30, 3}, ""},
+        {{29, 3}, "the folder's files come to more than 29 bytes, the limit"},
+        {{30, 2}, "the folder holds more than 2 files to read, the limit"},
+    };
+    for (auto c : cases) {
+        EXPECT_EQ(ReadFolderFile(dir / "a", 10, c.budget).error, "");
+        EXPECT_EQ(ReadFolderFile(dir / "b", 10, c.budget).error, "");
+        const InputFile third = ReadFolderFile(dir / "c", 10, c.budget);
+        EXPECT_EQ(third.error, c.thirdError);
+        EXPECT_EQ(third.text, c.thirdError.empty() ? "0123456789" : "");
     }
 }
 
@@ -261,7 +331,7 @@ TEST(PngHeaderSize, TheConverterSaysWhichFileAndWritesNothing) {
         {arguments(title, dir / "folder", dir / "out.cpp"),
          dir / "folder" + ": cannot read the file: Is a directory"},
         {arguments(title, "/dev/zero", dir / "out.cpp"),
-         "/dev/zero: cannot read the file: it is larger than 4 MiB, the limit"},
+         "/dev/zero: cannot read the file: it is a device, not a regular file"},
         {arguments(title, palette, dir / "folder"),
          dir / "folder" + ": cannot write the file: it exists and is not a regular file"},
     };

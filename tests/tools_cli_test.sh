@@ -32,7 +32,7 @@ rm "$dir/cr_line"
 check() {
     local expected="$1"
     shift
-    "$pages" "$@" > /dev/null 2> "$dir/err" < /dev/null
+    timeout 10 "$pages" "$@" > /dev/null 2> "$dir/err" < /dev/null
     local status=$?
     [ $status -eq 1 ] || fail "$*: status $status, not 1"
     [ "$(cat "$dir/err")" = "$expected" ] || fail "$*: message: $(cat "$dir/err")"
@@ -44,8 +44,10 @@ check "$dir/folder: cannot write the file: it exists and is not a regular file" 
 check "$dir/fifo: cannot write the file: it exists and is not a regular file" \
     "$dir/fifo" "${inputs[@]}"
 check "$dir/folder: cannot read: Is a directory" "$dir/out.cpp" "${inputs[@]}" "$dir/folder"
-check "/dev/zero: cannot read: it is larger than 4 MiB, the limit" \
+check "/dev/zero: cannot read: it is a device, not a regular file" \
     "$dir/out.cpp" "${inputs[@]}" /dev/zero
+check "$dir/fifo: cannot read: it is a named pipe, not a regular file" \
+    "$dir/out.cpp" "${inputs[@]}" "$dir/fifo"
 check "$dir/legal_cr.txt:$cr_line: row '7\\r' is not a number" \
     "$dir/out.cpp" "${inputs[@]/*legal.txt/$dir/legal_cr.txt}"
 echo "tools CLI: all checks passed"

@@ -134,7 +134,12 @@ int SheetHeight(const FontDescription& font) {
 std::vector<std::uint8_t> ConvertFont(const std::string& descriptionPath,
                                       const std::string& sheetPath) {
     const FontDescription font = ReadFontDescription(descriptionPath);
-    const IndexedImage sheet = ReadIndexedPng(sheetPath, [&](int width, int height) {
+    return FontFromSheet(font, sheetPath, ReadPngFile(sheetPath));
+}
+
+std::vector<std::uint8_t> FontFromSheet(const FontDescription& font, const std::string& sheetPath,
+                                        std::string_view sheetBytes) {
+    const IndexedImage sheet = DecodeIndexedPng(sheetPath, sheetBytes, [&](int width, int height) {
         if (width != SheetWidth(font) || height != SheetHeight(font)) {
             throw AssetError(sheetPath + ": sheet is " + std::to_string(width) + " x " +
                              std::to_string(height) + " pixels, expected " +

@@ -39,3 +39,6 @@ int SheetHeight(const FontDescription& font);
 // height and pixels. Throws AssetError or PngError.
 std::vector<std::uint8_t> ConvertFont(const std::string& descriptionPath,
                                       const std::string& sheetPath);
+// The same for a description read and the bytes of its sheet's PNG file.
+std::vector<std::uint8_t> FontFromSheet(const FontDescription& font, const std::string& sheetPath,
+                                        std::string_view sheetBytes);

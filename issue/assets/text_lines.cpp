@@ -6,7 +6,7 @@
 #include "lib/files/input_file.h"
 
 std::string ReadTextFile(const std::string& path) {
-    InputFile input = ReadInputFile(path, kTextInputLimit);
+    InputFile input = ReadRegularFile(path, kTextInputLimit);
     if (!input.error.empty()) {
         throw AssetError(path + ": " + FailureText(input));
     }

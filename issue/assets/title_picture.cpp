@@ -15,7 +15,11 @@ void AppendWord(std::vector<std::uint8_t>& bytes, int value) {
 }  // namespace
 
 TitleResources ConvertTitlePicture(const std::string& path) {
-    const IndexedImage image = ReadIndexedPng(path, [&path](int width, int height) {
+    return TitlePictureFromPng(path, ReadPngFile(path));
+}
+
+TitleResources TitlePictureFromPng(const std::string& path, std::string_view bytes) {
+    const IndexedImage image = DecodeIndexedPng(path, bytes, [&path](int width, int height) {
         if (width != kTitleWidth || height != kTitleHeight) {
             throw AssetError(path + ": picture is " + std::to_string(width) + " x " +
                              std::to_string(height) + " pixels, expected " +

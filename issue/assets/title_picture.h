@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 inline constexpr int kTitleWidth = 164;
@@ -18,3 +19,5 @@ struct TitleResources {
 
 // Throws AssetError or PngError.
 TitleResources ConvertTitlePicture(const std::string& path);
+// The same for the bytes of the PNG file; path names it in messages.
+TitleResources TitlePictureFromPng(const std::string& path, std::string_view bytes);

@@ -36,7 +36,7 @@ int main(int argc, char** argv) {
     std::vector<PageFile> files;
     bool readable = true;
     for (int i = 2; i < argc; ++i) {
-        InputFile input = ReadInputFile(argv[i], kTextInputLimit);
+        InputFile input = ReadRegularFile(argv[i], kTextInputLimit);
         if (!input.error.empty()) {
             std::cerr << argv[i] << ": cannot read: " << input.error << "\n";
             readable = false;

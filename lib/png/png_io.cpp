@@ -157,12 +157,16 @@ void CheckSize(const std::string& path, int width, int height) {
 
 }  // namespace
 
-IndexedImage ReadIndexedPng(const std::string& path, const PngSizeCheck& check) {
-    const InputFile input = ReadInputFile(path, kPngFileLimit);
+std::string ReadPngFile(const std::string& path) {
+    InputFile input = ReadRegularFile(path, kPngFileLimit);
     if (!input.error.empty()) {
         throw PngError(path + ": " + FailureText(input));
     }
-    return DecodeIndexedPng(path, input.text, check);
+    return std::move(input.text);
+}
+
+IndexedImage ReadIndexedPng(const std::string& path, const PngSizeCheck& check) {
+    return DecodeIndexedPng(path, ReadPngFile(path), check);
 }
 
 IndexedImage DecodeIndexedPng(const std::string& path, std::string_view bytes,

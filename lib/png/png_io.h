@@ -32,6 +32,8 @@ inline constexpr std::uint64_t kMaxPngPixels = 1u << 26;
 // refuse a size the caller cannot use.
 using PngSizeCheck = std::function<void(int width, int height)>;
 
+// The bytes of a PNG file: a regular file of at most kPngFileLimit bytes.
+std::string ReadPngFile(const std::string& path);
 // Accepts palette PNGs of any bit depth (expanded to one byte per pixel);
 // refuses every other colour type, files over kPngFileLimit bytes and
 // pictures of more than kMaxPngPixels.
