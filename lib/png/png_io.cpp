@@ -10,6 +10,7 @@
 
 #include "lib/files/input_file.h"
 #include "lib/files/output_file.h"
+#include "lib/png/png_extent.h"
 
 namespace {
 
@@ -201,6 +202,14 @@ IndexedImage DecodeIndexedPng(const std::string& path, std::string_view bytes,
         kMaxPngPixels) {
         throw PngError(path + ": picture of " + std::to_string(image.width) + " x " +
                        std::to_string(image.height) + " pixels is too large");
+    }
+    // Before libpng inflates the rows, which would go on through anything
+    // that follows them.
+    const std::uint64_t rowBytes = PngRowBytes(static_cast<std::uint32_t>(image.width),
+                                               static_cast<std::uint32_t>(image.height),
+                                               png_get_bit_depth(structs.png, structs.info));
+    if (const std::string problem = PngTrailingDataProblem(bytes, rowBytes); !problem.empty()) {
+        throw PngError(path + ": " + problem);
     }
     png_colorp palette = nullptr;
     int paletteSize = 0;
