@@ -421,6 +421,15 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"FontGlyphSizeZero",
                 [](auto& in) { in.ReplaceInFile("large.txt", "glyph-size 2 3", "glyph-size 0 3"); },
                 "large.txt:2: '0' is not a number from 1 to 255"},
+        // Every check but the program's heap passes: it would end with
+        // exit code 203 when the font is first drawn.
+        Refusal{"FontLargerThanTheProgramsHeap",
+                [](auto& in) {
+                    in.WriteFont("menu", ConverterInputs::FontText("ABCDEF"), ConverterInputs::FontSheet(512, 768));
+                    in.ReplaceInFile("menu.txt", "glyph-size 2 3", "glyph-size 255 255");
+                },
+                "menu.txt:2: 6 glyphs of 255 x 255 and the space the program adds take 455175 bytes; "
+                "the program's font heap holds 409600"},
         Refusal{"FontSettingMissing",
                 [](auto& in) { in.ReplaceInFile("large.txt", "columns 2\n", ""); },
                 "large.txt: the 'columns' line is missing"},

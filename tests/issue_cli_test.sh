@@ -85,6 +85,12 @@ faults=(
     "pages/notes.txt: cannot read the file: it is larger than 4 MiB, the limit"
     "head -c 200 assets/title_picture.png > assets/title_picture.tmp && mv assets/title_picture.tmp assets/title_picture.png"
     "assets/title_picture.png: the file ends too early"
+    # Checks of what the program meets at run time: a font too large for its
+    # heap (it would end with 203 at the first menu), line ends of CR alone.
+    "sed -i 's/^glyph-size .*/glyph-size 100 199/; s/^columns .*/columns 1/; s/^characters .*/characters ABCDEFGHIJKLMNOPQRSTUVWXYZ/' assets/fonts/menu_font.txt"
+    "assets/fonts/menu_font.txt:5: 26 glyphs of 100 x 199 and the space the program adds take 537300 bytes; the program's font heap holds 409600"
+    "tr '\\n' '\\r' < pages/members.txt > members && mv members pages/members.txt"
+    "pages/members.txt:1: the first line ends in a carriage return alone (classic Mac OS line ends); save the file with LF or CR LF line ends"
     # What is no regular file of the folder's own is refused at once, never
     # waited on.
     "mkfifo pages/zz.txt"

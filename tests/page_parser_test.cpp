@@ -11,6 +11,13 @@
 
 namespace {
 
+// A sequence of screens that end with NEXT, the last with EXIT.
+std::string Screens(std::size_t count) {
+    std::string text;
+    for (std::size_t i = 1; i < count; ++i) text += "screen\nend next\n";
+    return text + "screen\nend exit\n";
+}
+
 const Refusal kRefusals[] = {
     {"unknown keyword", kHead + "screen\ncolour 5\nend exit\n",
      {"p.txt:5: unknown keyword 'colour'"}},
@@ -64,6 +71,14 @@ const Refusal kRefusals[] = {
      {"p.txt:4: 'screen' in a main-menu file; it holds 'date' and 'credit' lines"}},
     {"a main menu text in a page file", kHead + "date |A\nscreen\nend exit\n",
      {"p.txt:4: 'date' outside a main-menu file"}},
+    {"line ends of CR alone", "# a page\rsequence MembersPages\rmenu infos\rtitle 95 |MEMBERS :\rscreen\rend exit\r",
+     {"p.txt:1: the first line ends in a carriage return alone (classic Mac OS line ends); "
+      "save the file with LF or CR LF line ends"}},
+    // In a file of LF line ends a CR is a character of its line.
+    {"a CR inside a line", kHead + "screen\n 7 1 1 |Hi\r there\nend exit\n",
+     {"p.txt:5: the grid font has no 0x0D (column 3)"}},
+    {"a screen past the most a sequence has", kHead + Screens(kMostScreensPerSequence) + "screen\nend exit\n",
+     {"p.txt:404: screen 201 of the sequence; a sequence has at most 200"}},
 };
 
 TEST(PageParser, RefusesBrokenFilesWithTheirLines) { ExpectRefused(kRefusals); }
@@ -72,6 +87,7 @@ const Acceptance kAcceptances[] = {
     {"comments, blank lines, tabs and CR LF line ends",
      "# a page\r\n\r\nsequence\tMembersPages # the members\r\nmenu infos\r\n"
      "title 95 |MEMBERS :\r\nscreen\r\n\t7\t1\t1\t|Hi\r\nend exit # done\r\n"},
+    {"as many screens as a sequence may have", kHead + Screens(kMostScreensPerSequence)},
 };
 
 TEST(PageParser, AcceptsSoundFiles) { ExpectAccepted(kAcceptances); }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 
+#include "dos/runtime.h"
 #include "issue/assets/asset_error.h"
 #include "issue/assets/text_lines.h"
 #include "lib/cli/quoted_text.h"
@@ -81,6 +82,20 @@ void ReadCharacters(const LineReader& reader, FontDescription& font) {
     font.characters = characters;
 }
 
+// The program loads a font's glyphs into its heap, one block each, with a
+// space the size of its 'A': a font that passes every other check would
+// still end the program (exit code 203) the first time it is drawn.
+void CheckHeapNeed(const std::string& path, const FontDescription& font) {
+    const std::size_t glyphs = font.characters.size() + 1;
+    const std::size_t need = glyphs * static_cast<std::size_t>(font.glyphWidth) * font.glyphHeight;
+    if (need <= kDefaultHeapSize) return;
+    throw AssetError(LineMessage(path, font.glyphSizeLine,
+                                 std::to_string(glyphs - 1) + " glyphs of " + std::to_string(font.glyphWidth) +
+                                     " x " + std::to_string(font.glyphHeight) +
+                                     " and the space the program adds take " + std::to_string(need) +
+                                     " bytes; the program's font heap holds " + std::to_string(kDefaultHeapSize)));
+}
+
 }  // namespace
 
 FontDescription ReadFontDescription(const std::string& path) {
@@ -101,6 +116,7 @@ FontDescription FontDescriptionFromText(const std::string& path, std::string_vie
             reader.ExpectValues(2);
             font.glyphWidth = reader.Number(1, 1, 255);
             font.glyphHeight = reader.Number(2, 1, 255);
+            font.glyphSizeLine = line.number;
         } else if (key == "columns") {
             reader.ExpectValues(1);
             font.columns = reader.Number(1, 1, 255);
@@ -119,6 +135,7 @@ FontDescription FontDescriptionFromText(const std::string& path, std::string_vie
             throw AssetError(path + ": the '" + key + "' line is missing");
         }
     }
+    CheckHeapNeed(path, font);
     return font;
 }
 

@@ -21,13 +21,15 @@
 struct FontDescription {
     int glyphWidth = 0;
     int glyphHeight = 0;
+    int glyphSizeLine = 0;
     int columns = 0;
     std::array<bool, 256> allowedPixels{};
     std::string allowedText;  // as written, for messages
     std::string characters;
 };
 
-// Throws AssetError naming the file and line.
+// Throws AssetError naming the file and line; also for a font whose glyphs
+// would not fit the program's heap at run time.
 FontDescription ReadFontDescription(const std::string& path);
 // The same for the text of a description; path names it in messages.
 FontDescription FontDescriptionFromText(const std::string& path, std::string_view text);

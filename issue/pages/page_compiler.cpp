@@ -9,6 +9,7 @@
 #include "issue/pages/page_checker.h"
 #include "issue/pages/page_codegen.h"
 #include "issue/pages/page_parser.h"
+#include "issue/pages/source_lines.h"
 #include "lib/cli/quoted_text.h"
 
 namespace {
@@ -22,6 +23,10 @@ struct PageSet {
 
 // Parses the file into the set and checks what needs no other file.
 void ReadFile(const PageFile& file, PageSet& set, std::vector<PageProblem>& problems) {
+    if (std::string problem = CrAloneProblem(file.text); !problem.empty()) {
+        problems.push_back({file.name, 1, std::move(problem)});
+        return;
+    }
     if (DeclaresCatalogue(file.text)) {
         set.catalogues.push_back(ParseCatalogueFile(file.name, file.text, problems));
         CheckCatalogue(set.catalogues.back(), problems);

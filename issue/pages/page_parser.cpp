@@ -13,6 +13,7 @@ struct ParseState {
     std::optional<SourceSequence> sequence;
     std::optional<SourceMainMenu> mainMenu;
     bool screenOpen = false;
+    bool stopped = false;  // the rest of the file is not read
     int lineNumber = 0;
 };
 
@@ -117,6 +118,12 @@ void ParseScreen(ParseState& state, const LineParts& parts) {
     }
     if (parts.fields.size() != 1 || parts.text) Report(state, "'screen' takes nothing else");
     if (state.screenOpen) ReportUnendedScreen(state);
+    if (state.sequence->screens.size() == kMostScreensPerSequence) {
+        Report(state, "screen " + std::to_string(kMostScreensPerSequence + 1) + " of the sequence; a sequence has at most " +
+                          std::to_string(kMostScreensPerSequence));
+        state.stopped = true;
+        return;
+    }
     SourceScreen screen;
     screen.sourceLine = state.lineNumber;
     state.sequence->screens.push_back(std::move(screen));
@@ -210,6 +217,7 @@ const MainMenuSlot* MainMenuSlotNamed(std::string_view keyword) {
 }
 
 void ParseLine(ParseState& state, std::string_view line) {
+    if (state.stopped) return;
     if (const std::string problem = NonAsciiProblem(line); !problem.empty()) {
         Report(state, problem);
         return;

@@ -1,6 +1,7 @@
 // Reads the text of one page file: a page sequence or the main menu's texts.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -13,6 +14,11 @@ struct ParsedPageFile {
     std::optional<SourceSequence> sequence;
     std::optional<SourceMainMenu> mainMenu;
 };
+
+// The most screens of one sequence: fifteen times the longest sequence of
+// the built-in issue (13), and a bound on the work a page file can make for
+// the menus, the magazine map and the export.
+inline constexpr std::size_t kMostScreensPerSequence = 200;
 
 // Appends every problem of the file's syntax to problems. Returns the
 // sequence or the main menu whenever the file declares one, holding all the

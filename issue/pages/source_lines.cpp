@@ -40,6 +40,13 @@ void ForEachLine(std::string_view text,
     }
 }
 
+std::string CrAloneProblem(std::string_view text) {
+    const std::size_t end = text.find_first_of("\r\n");
+    if (end == std::string_view::npos || text[end] == '\n' || text.substr(end + 1, 1) == "\n") return {};
+    return "the first line ends in a carriage return alone (classic Mac OS line ends); "
+           "save the file with LF or CR LF line ends";
+}
+
 std::string NonAsciiProblem(std::string_view line) {
     for (std::size_t i = 0; i < line.size(); ++i) {
         const auto byte = static_cast<unsigned char>(line[i]);

@@ -23,6 +23,10 @@ LineParts SplitLine(std::string_view line);
 void ForEachLine(std::string_view text,
                  const std::function<void(int number, std::string_view line)>& each);
 
+// The problem of a file saved with the line ends of the classic Mac OS (a
+// CR alone), which would read as one long line, or "".
+std::string CrAloneProblem(std::string_view text);
+
 // The first byte past ASCII as "byte 0xC3 at column 12 is not ASCII; ...",
 // or an empty string for a plain ASCII line.
 std::string NonAsciiProblem(std::string_view line);
