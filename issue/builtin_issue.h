@@ -1,6 +1,8 @@
 // The built-in issue's editable files (the catalogue, the page files, the
-// title picture, the palette and the font sheets), embedded at build time
-// from app/pages/ and assets/, under their paths in an issue folder.
+// title picture, the palette, the font sheets, the soundtrack's playlist
+// and its modules), embedded at build time from app/pages/ and assets/ (the
+// modules made from the scores in assets/music/), under their paths in an
+// issue folder.
 #pragma once
 
 #include <cstdint>

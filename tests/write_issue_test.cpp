@@ -11,15 +11,23 @@
 #include "backends/desktop/command_line.h"
 #include "issue/write_issue.h"
 #include "tests/test_support.h"
+#include "tools/music/score_parser.h"
+#include "tools/music/xm_writer.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-// Where the source tree keeps the file that the issue folder holds at path.
-std::string SourceOf(const std::string& path) {
-    if (path.starts_with("pages/")) return SourcePath("app/" + path);
-    return SourcePath(path);
+// The file that the issue folder holds at path, as the source tree keeps it;
+// a module is made from its score at build time.
+std::string SourceText(const std::string& path) {
+    if (path.starts_with("pages/")) return FileText(SourcePath("app/" + path));
+    if (path.ends_with(".xm")) {
+        const std::string name = fs::path(path).stem().string();
+        return WriteXmModule(ParseScore(FileText(SourcePath("assets/music/" + name + ".score"))));
+    }
+    if (path.starts_with("music/")) return FileText(SourcePath("assets/" + path));
+    return FileText(SourcePath(path));
 }
 
 TEST(WriteIssue, WritesEveryEditableFileOfTheSourceTree) {
@@ -33,7 +41,11 @@ TEST(WriteIssue, WritesEveryEditableFileOfTheSourceTree) {
     }
     std::set<std::string> expected = {"assets/title_picture.png", "assets/menu_palette.txt",
                                       "assets/fonts/large_font.txt", "assets/fonts/large_font.png",
-                                      "assets/fonts/menu_font.txt", "assets/fonts/menu_font.png"};
+                                      "assets/fonts/menu_font.txt", "assets/fonts/menu_font.png",
+                                      "music/playlist.txt"};
+    for (const auto& entry : fs::directory_iterator(SourcePath("assets/music"))) {
+        if (entry.path().extension() == ".score") expected.insert("music/" + entry.path().stem().string() + ".xm");
+    }
     for (const auto& entry : fs::directory_iterator(SourcePath("app/pages"))) {
         if (entry.path().extension() == ".txt" && entry.path().filename() != "CMakeLists.txt") {
             expected.insert("pages/" + entry.path().filename().string());
@@ -41,7 +53,7 @@ TEST(WriteIssue, WritesEveryEditableFileOfTheSourceTree) {
     }
     EXPECT_EQ(written, expected);
     for (const std::string& path : written) {
-        EXPECT_EQ(FileText(fs::path(folder) / path), FileText(SourceOf(path))) << path;
+        EXPECT_EQ(FileText(fs::path(folder) / path), SourceText(path)) << path;
     }
 }
 

@@ -5,8 +5,9 @@
 #
 # Needs Debian's emscripten (apt-get install -y emscripten) and the sources
 # of zlib and libpng that web/png-sources.sh fetches (web/install-deps.sh
-# does both). The asset converter, the page compiler and the exporter run
-# during the build, so they are built natively first, in build-host/.
+# does both). The asset converter, the page compiler, the exporter and the
+# score converter run during the build, so they are built natively first,
+# in build-host/.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 host_build=${NEWSMAG_HOST_BUILD:-$root/build-host}
@@ -21,7 +22,7 @@ fi
 export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
 
 cmake -S "$root" -B "$host_build" -DNEWSMAG_DESKTOP=OFF -DNEWSMAG_TESTS=OFF > /dev/null
-cmake --build "$host_build" -j2 --target newsmag-assets newsmag-pages newsmag-export
+cmake --build "$host_build" -j2 --target newsmag-assets newsmag-pages newsmag-export newsmag-score
 emcmake cmake -S "$root" -B "$web_build" -DCMAKE_BUILD_TYPE=Release \
   -DNEWSMAG_HOST_TOOLS_DIR="$host_build" ${NEWSMAG_PNG_SOURCES:+"-DNEWSMAG_PNG_SOURCES=$NEWSMAG_PNG_SOURCES"} > /dev/null
 cmake --build "$web_build" -j2
