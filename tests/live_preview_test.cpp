@@ -3,7 +3,9 @@
 #include "backends/desktop/live_preview.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <filesystem>
 #include <fstream>
 #include <optional>
 
@@ -104,9 +106,10 @@ protected:
         std::ofstream(path, std::ios::binary) << text.replace(at, from.size(), to);
     }
 
-    // The look once the save has been quiet long enough.
-    LivePreview::Look LookAfterSave(const ReaderPlace& place) {
-        const LivePreview::Clock::time_point now = LivePreview::Clock::now();
+    // The look once the save has been quiet long enough; a later save is
+    // looked at later than the looks before it.
+    LivePreview::Look LookAfterSave(const ReaderPlace& place,
+                                    LivePreview::Clock::time_point now = LivePreview::Clock::now()) {
         EXPECT_EQ(preview_->LookAt(now, place).result, LivePreview::Look::Result::kNothing) << "too soon";
         return preview_->LookAt(now + kSaveQuietTime, place);
     }
@@ -136,6 +139,19 @@ TEST_F(LivePreviewTest, AFaultySaveKeepsTheIssueAndSaysEveryProblem) {
     EXPECT_EQ(look.problems[0], folder_ + "/pages/members.txt:9: row 99 is outside 1..20");
     EXPECT_EQ(preview_->BandLines(look.problems), std::vector<std::string>{"pages/members.txt:9: row 99 is outside 1..20"});
     EXPECT_EQ(RunMagazine("key Enter\nsnap m\n").snapshots.at(0).frameBuffer, before.at(0).frameBuffer);
+}
+
+// Opening a named pipe would wait for a writer, and the window with it.
+TEST_F(LivePreviewTest, ANamedPipeInTheFolderIsRefusedAtOnceAndItsRemovalSeen) {
+    const ReaderPlace place = PlaceOf("infos/members/1");
+    const std::string pipe = folder_ + "/pages/zz.txt";
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    const LivePreview::Look look = LookAfterSave(place);
+    EXPECT_EQ(look.result, LivePreview::Look::Result::kFaulty);
+    EXPECT_EQ(look.problems, std::vector<std::string>{pipe + ": cannot read the file: it is a named pipe, not a regular file"});
+    std::filesystem::remove(pipe);
+    EXPECT_EQ(LookAfterSave(place, LivePreview::Clock::now() + 2 * kSaveQuietTime).result,
+              LivePreview::Look::Result::kReload);
 }
 
 TEST_F(LivePreviewTest, AGoodSavePutsTheChangeInUseOnTheWayToTheReadersPlace) {
