@@ -14,6 +14,7 @@ if [ "${1:-}" = "--test" ]; then
     xvfb xdotool x11-utils x11-xserver-utils imagemagick openbox   # the real-window test and the desktop benchmark
     desktop-file-utils appstream lintian mandoc   # the package test and its checkers
     gcovr   # the coverage report
+    time   # peak memory in the issue folder benchmark
   )
 fi
 packages+=("$@")
