@@ -61,6 +61,24 @@ art = ["assets/" + name for name in ("title_picture.png", "menu_palette.txt", "f
 assert written["files"] == pages + art, written["files"]
 assert "Kestrel - MARC AUBRETON" in json.dumps(written["map"]["stops"])
 PY
+# Names the web edition's page would refuse: the folder's own or a page
+# file's. Each is said, the status is 5 and nothing is written.
+rule="(the page takes letters, digits, '-', '_' and '.', not '.' first)"
+unserved=(
+    "my issue" "" "my issue: the web edition cannot show a folder named 'my issue' $rule"
+    ".hidden" "" ".hidden: the web edition cannot show a folder named '.hidden' $rule"
+    "été" "" "été: the web edition cannot show a folder named '\\xc3\\xa9t\\xc3\\xa9' $rule"
+    "named" "my members.txt" "named/pages/my members.txt: the web edition cannot read a file named 'my members.txt' $rule"
+)
+for ((i = 0; i < ${#unserved[@]}; i += 3)); do
+    folder=$work/${unserved[i]}
+    rm -rf "$folder" && cp -r "$good" "$folder"
+    [ -z "${unserved[i + 1]}" ] || mv "$folder/pages/members.txt" "$folder/pages/${unserved[i + 1]}"
+    "$export" --issue "$folder" --web-issue > /dev/null 2> "$work/err"; status=$?
+    [ "$status" -eq 5 ] || fail "--web-issue of ${unserved[i]}: exit status $status, not 5"
+    grep -qxF "$work/${unserved[i + 2]}" "$work/err" || fail "--web-issue of ${unserved[i]}: $(cat "$work/err")"
+    [ ! -e "$folder/web-issue.json" ] || fail "--web-issue of ${unserved[i]} wrote web-issue.json"
+done
 "$export" --web-issue > /dev/null 2>&1; status=$?
 [ "$status" -eq 2 ] || fail "--web-issue without --issue: exit status $status, not 2"
 

@@ -23,6 +23,7 @@
 
 #include "issue/exit_code.h"
 #include "issue/read_issue_folder.h"
+#include "issue/served_issue.h"
 #include "lib/cli/help_version.h"
 #include "lib/cli/stop_signals.h"
 #include "lib/files/output_file.h"
@@ -66,7 +67,8 @@ constexpr const char* kHelp =
     "  --version          show the version and leave\n"
     "\n"
     "Exit status: 0 done, 1 the export failed (and wrote nothing), 2 a usage\n"
-    "error, 5 the issue folder has a problem (each as FILE:LINE: what is wrong);\n"
+    "error, 5 the issue folder has a problem (each as FILE:LINE: what is wrong),\n"
+    "or with --web-issue a name that the web edition's page cannot take;\n"
     "stopped by SIGINT, SIGTERM or SIGHUP, it removes its partial files and ends\n"
     "by that signal.\n";
 
@@ -77,16 +79,28 @@ void WriteWebMap(const std::string& target) {
     }
 }
 
-// Into the issue folder, beside the files it lists.
-void WriteWebIssue(const std::string& folder) {
+// Into the issue folder, beside the files it lists; a name the page would
+// refuse is the folder's problem, and nothing is written.
+int WriteWebIssue(const std::string& folder) {
     std::vector<std::string> problems;
     const std::vector<std::string> files = IssueFolderFiles(folder, problems);
     if (!problems.empty()) throw ExportError(problems.front());
+    if (const std::vector<std::string> unserved = UnservedNames(folder, files); !unserved.empty()) {
+        for (const std::string& problem : unserved) std::cerr << problem << '\n';
+        return kIssueFolderExitCode;
+    }
     const MagazineMap& map = TheMagazineMap();
     const std::string target = (std::filesystem::path(folder) / kWebIssueFile).string();
-    if (const std::string error = WriteOutputFile(target, WebIssueJson(files, map, RunTour(map))); !error.empty()) {
+    const std::string json = WebIssueJson(files, map, RunTour(map));
+    if (json.size() > kServedManifestLimit) {
+        std::cerr << target << ": the web edition's page reads at most " << (kServedManifestLimit >> 20)
+                  << " MiB of it, and this issue's map takes " << json.size() << " bytes\n";
+        return kIssueFolderExitCode;
+    }
+    if (const std::string error = WriteOutputFile(target, json); !error.empty()) {
         throw ExportError(target + ": " + error);
     }
+    return 0;
 }
 
 }  // namespace
@@ -113,9 +127,8 @@ int main(int argc, char** argv) {
         return kUsageError;
     }
     try {
-        if (webIssue) {
-            WriteWebIssue(folder);
-        } else if (first == "--out") {
+        if (webIssue) return WriteWebIssue(folder);
+        if (first == "--out") {
             CatchStopSignals();
             WriteSite(argv[2], TheMagazineMap(), RunTour(TheMagazineMap()));
         } else {
