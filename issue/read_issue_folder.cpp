@@ -27,6 +27,23 @@ constexpr const char* kMenuFontSheet = "fonts/menu_font.png";
 constexpr const char* kArtFiles[] = {kTitlePicture,   kMenuPalette,  kLargeFontText,
                                      kLargeFontSheet, kMenuFontText, kMenuFontSheet};
 
+// The folders whose files the programs read.
+constexpr const char* kSubfolders[] = {"pages", "assets", "assets/fonts"};
+
+// The folders are the issue's own, as its files are: a link would take
+// the files from anywhere. Says each that is one.
+bool HasLinkedFolders(const fs::path& folder, std::vector<std::string>& problems) {
+    bool linked = false;
+    for (const char* name : kSubfolders) {
+        std::error_code error;
+        if (fs::is_symlink(fs::symlink_status(folder / name, error))) {
+            problems.push_back((folder / name).string() + ": it is a symbolic link, not a folder of the issue's own");
+            linked = true;
+        }
+    }
+    return linked;
+}
+
 // Editors keep their lock files, auto-saves and backups beside the file
 // (.#members.txt, #members.txt#, members.txt~); hidden files are no pages
 // either.
@@ -146,6 +163,7 @@ std::vector<std::string> IssueFolderFiles(const std::string& folder, std::vector
 
 std::unique_ptr<LoadedIssue> ReadIssueFolder(const std::string& folder, std::vector<std::string>& problems) {
     const std::size_t before = problems.size();
+    if (HasLinkedFolders(folder, problems)) return nullptr;
     FolderBudget budget{kIssueFolderBytes, kIssueFolderFiles};
     std::optional<IssueArt> art = ReadArt(folder, budget, problems);
     std::optional<IssueTexts> texts;

@@ -119,6 +119,8 @@ faults=(
     "pages/zz.txt: cannot open the file: it is a symbolic link, not a regular file"
     "mv assets/title_picture.png assets/title.png && ln -s title.png assets/title_picture.png"
     "assets/title_picture.png: cannot open the file: it is a symbolic link, not a regular file"
+    "mv assets/fonts assets/fonts.real && ln -s fonts.real assets/fonts"
+    "assets/fonts: it is a symbolic link, not a folder of the issue's own"
     "python3 -c 'import socket; socket.socket(socket.AF_UNIX).bind(\"pages/zz.txt\")'"
     "pages/zz.txt: cannot open the file: it is a socket, not a regular file"
     # The folder's budgets: links to one file cost no disk, but each is read.
