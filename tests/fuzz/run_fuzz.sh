@@ -12,7 +12,7 @@ build=${2:-$root/build-fuzz}
 shift $(( $# < 2 ? $# : 2 ))
 targets=("$@")
 [ ${#targets[@]} -gt 0 ] ||
-    targets=(font_loader_fuzz page_file_fuzz replay_script_fuzz png_reader_fuzz asset_text_fuzz)
+    targets=(font_loader_fuzz page_file_fuzz replay_script_fuzz png_reader_fuzz asset_text_fuzz issue_folder_fuzz)
 
 cmake -S "$here" -B "$build" -DCMAKE_C_COMPILER=clang-14 -DCMAKE_CXX_COMPILER=clang++-14 \
       -DCMAKE_BUILD_TYPE=RelWithDebInfo
@@ -51,6 +51,25 @@ seed() {
         { printf '\000'; cat "$root/assets/menu_palette.txt"; } > "$corpus/menu_palette"
         for file in "$root"/assets/fonts/*.txt; do
             { printf '\001'; cat "$file"; } > "$corpus/$(basename "$file")"
+        done
+        ;;
+    issue_folder_fuzz)
+        # The built-in issue as it is, and one record for each of its files
+        # that writes the file again (PATH NUL, HOW 0, the length), for the
+        # fuzzer to change.
+        : > "$corpus/builtin"
+        local path size
+        for file in "$root"/app/pages/*.txt "$root"/assets/title_picture.png "$root"/assets/menu_palette.txt \
+                    "$root"/assets/fonts/*_font.*; do
+            case $file in
+            */CMakeLists.txt) continue ;;
+            */app/pages/*) path=pages/$(basename "$file") ;;
+            *) path=assets/${file#"$root"/assets/} ;;
+            esac
+            size=$(stat -c %s "$file")
+            { printf '%s\000\000' "$path"
+              printf "\\$(printf '%03o' $((size % 256)))\\$(printf '%03o' $((size / 256)))"
+              cat "$file"; } > "$corpus/$(echo "$path" | tr / _)"
         done
         ;;
     esac
