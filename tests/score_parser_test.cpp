@@ -16,7 +16,7 @@ constexpr const char* kScore =
     "speed 5\n"
     "bpm 140\n"
     "channels lead beat\n"
-    "instrument lead tone wave=square harmonics=9 chorus=10 attack=20 decay=100 sustain=40 release=200 volume=50 pan=-30\n"
+    "instrument lead tone wave=square harmonics=9 chorus=10 attack=20 decay=100 sustain=40 release=200 vibrato=3 volume=50 pan=-30\n"
     "instrument kick drum tone=150 drop=45 noise=5 decay=120 length=300\n"
     "track tune lead\n"
     "C-4 :2        # two rows\n"
@@ -51,6 +51,7 @@ TEST(ScoreParser, ReadsEveryPart) {
     EXPECT_EQ(lead.tone.harmonics, 9);
     EXPECT_EQ(lead.tone.chorusCents, 10);
     EXPECT_EQ(lead.tone.sustain, 40);
+    EXPECT_EQ(lead.tone.vibrato, 3);
     EXPECT_EQ(lead.pan, -30);
     EXPECT_TRUE(score.instruments[1].drum);
     EXPECT_EQ(score.instruments[1].drumSettings.dropHz, 45);

@@ -4,6 +4,7 @@
 // line's answers.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -104,6 +105,34 @@ TEST(XmWriter, ToneInstrumentsSoundAtTheirNotesPitch) {
         // Rows 4 to 7: the drum's first hit has died away.
         EXPECT_NEAR(Frequency(pcm, 4 * 3 * kFramesPerTick, 3 * 3 * kFramesPerTick), c.hertz, c.hertz * 0.004);
     }
+}
+
+// How far the pitch of a held sine strays, in cents, over 50 ms stretches
+// of a span.
+double PitchSwing(const std::vector<std::int16_t>& pcm, double fromSeconds, double toSeconds) {
+    constexpr std::size_t kStretch = 2205;
+    double lowest = 1e9, highest = 0.0;
+    for (auto at = static_cast<std::size_t>(fromSeconds * 44100); at + kStretch <= toSeconds * 44100; at += kStretch) {
+        const double hertz = Frequency(pcm, at, kStretch);
+        lowest = std::min(lowest, hertz);
+        highest = std::max(highest, hertz);
+    }
+    return 1200.0 * std::log2(highest / lowest);
+}
+
+TEST(XmWriter, VibratoSetsInAsTheNoteIsHeld) {
+    const std::string score =
+        "title Vibrato\ncomposer Lumen\nchannels tone\n"
+        "instrument sine tone wave=sine harmonics=1 attack=0 release=0 VIBRATO\n"
+        "track held sine\nA-4 :64\nend\nplay held\n";
+    const auto render = [&](const std::string& vibrato) {
+        return RenderPlays(WriteXmModule(ParseScore(std::string(score).replace(score.find("VIBRATO"), 7, vibrato))), 1);
+    };
+    const std::vector<std::int16_t> straight = render("vibrato=0");
+    const std::vector<std::int16_t> singing = render("vibrato=8");
+    EXPECT_LT(PitchSwing(straight, 1.0, 3.0), 5.0);
+    EXPECT_LT(PitchSwing(singing, 0.0, 0.1), 5.0);
+    EXPECT_GT(PitchSwing(singing, 1.0, 3.0), 20.0);
 }
 
 TEST(XmWriter, DrumsDieAway) {

@@ -12,7 +12,7 @@ build=${2:-$root/build-fuzz}
 shift $(( $# < 2 ? $# : 2 ))
 targets=("$@")
 [ ${#targets[@]} -gt 0 ] ||
-    targets=(font_loader_fuzz page_file_fuzz replay_script_fuzz png_reader_fuzz asset_text_fuzz issue_folder_fuzz)
+    targets=(font_loader_fuzz page_file_fuzz replay_script_fuzz png_reader_fuzz asset_text_fuzz issue_folder_fuzz score_fuzz)
 
 cmake -S "$here" -B "$build" -DCMAKE_C_COMPILER=clang-14 -DCMAKE_CXX_COMPILER=clang++-14 \
       -DCMAKE_BUILD_TYPE=RelWithDebInfo
@@ -71,6 +71,8 @@ seed() {
               printf "\\$(printf '%03o' $((size % 256)))\\$(printf '%03o' $((size / 256)))"
               cat "$file"; } > "$corpus/$(echo "$path" | tr / _)"
         done
+    score_fuzz)
+        cp "$root"/assets/music/*.score "$corpus/"
         ;;
     esac
 }

@@ -61,15 +61,21 @@ SynthesisedSample Tone(const ToneSettings& tone, int bpm) {
     if (tone.chorusCents > 0) {
         periods = static_cast<int>(std::lround(1.0 / (std::exp2(tone.chorusCents / 1200.0) - 1.0)));
     }
-    std::vector<double> signal(static_cast<std::size_t>(periods) * kPeriod);
+    const std::size_t length = static_cast<std::size_t>(periods) * kPeriod;
+    // Every partial of either voice makes a whole number of cycles over the
+    // loop, so one table of a sine over the loop serves them all, exactly.
+    std::vector<double> sine(length);
+    for (std::size_t i = 0; i < length; ++i) {
+        sine[i] = std::sin(2.0 * std::numbers::pi * static_cast<double>(i) / static_cast<double>(length));
+    }
+    std::vector<double> signal(length);
     const int voices = tone.chorusCents > 0 ? 2 : 1;
     for (int voice = 0; voice < voices; ++voice) {
-        const int cycles = periods + voice;
-        for (std::size_t i = 0; i < signal.size(); ++i) {
-            const double phase = 2.0 * std::numbers::pi * cycles * static_cast<double>(i) / signal.size();
-            for (int k = 1; k <= tone.harmonics; ++k) {
-                signal[i] += PartialAmplitude(tone.wave, k) * std::sin(k * phase);
-            }
+        const std::size_t cycles = static_cast<std::size_t>(periods + voice);
+        for (std::size_t k = 1; k <= static_cast<std::size_t>(tone.harmonics); ++k) {
+            const double amplitude = PartialAmplitude(tone.wave, static_cast<int>(k));
+            if (amplitude == 0.0) continue;
+            for (std::size_t i = 0; i < length; ++i) signal[i] += amplitude * sine[k * cycles * i % length];
         }
     }
     SynthesisedSample sample;
@@ -77,6 +83,14 @@ SynthesisedSample Tone(const ToneSettings& tone, int bpm) {
     sample.looped = true;
     Transpose(kMiddleC * kPeriod, sample);
     sample.envelope = Envelope(tone, bpm, sample.sustainPoint);
+    if (tone.vibrato > 0) {
+        // About 5 Hz, reaching its depth after about a third of a second,
+        // so short notes stay straight and long ones sing.
+        const double ticksPerSecond = bpm / 2.5;
+        sample.vibratoDepth = tone.vibrato;
+        sample.vibratoRate = std::clamp(static_cast<int>(std::lround(5.0 * 256.0 / ticksPerSecond)), 1, 63);
+        sample.vibratoSweep = static_cast<int>(std::lround(ticksPerSecond / 3.0));
+    }
     return sample;
 }
 

@@ -24,6 +24,11 @@ struct SynthesisedSample {
     // sustain point until the key is released.
     std::vector<EnvelopePoint> envelope;
     int sustainPoint = 0;
+    // XM's automatic vibrato: depth, rate (1/256 of a cycle a tick) and the
+    // ticks it takes to reach that depth.
+    int vibratoDepth = 0;
+    int vibratoRate = 0;
+    int vibratoSweep = 0;
 };
 
 // bpm decides a tick's length (2.5 s / bpm), which the envelope counts in.

@@ -20,6 +20,7 @@ struct ToneSettings {
     int decayMs = 0;
     int sustain = 64;     // the level held after the decay, 0..64
     int releaseMs = 100;  // after a key-off
+    int vibrato = 0;      // depth of a vibrato of about 5 Hz that sets in as the note is held, 0..15
 };
 
 // A one-shot percussion sound: a sine gliding from one pitch to another

@@ -71,6 +71,7 @@ const std::map<std::string, Setting, std::less<>>& ToneSettingsTable() {
         {"decay", {0, 10000, [](Instrument& i, int v) { i.tone.decayMs = v; }}},
         {"sustain", {0, 64, [](Instrument& i, int v) { i.tone.sustain = v; }}},
         {"release", {0, 10000, [](Instrument& i, int v) { i.tone.releaseMs = v; }}},
+        {"vibrato", {0, 15, [](Instrument& i, int v) { i.tone.vibrato = v; }}},
         {"volume", {0, 64, [](Instrument& i, int v) { i.volume = v; }}},
         {"pan", {-100, 100, [](Instrument& i, int v) { i.pan = v; }}},
     };

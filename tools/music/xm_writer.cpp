@@ -91,7 +91,10 @@ void WriteInstrument(const Instrument& instrument, int bpm, Bytes& out) {
     out.U8(0);
     out.U8(sample.envelope.empty() ? 0 : 0x03);  // envelope on, with a sustain point
     out.U8(0);
-    out.Zeros(4);  // no auto-vibrato
+    out.U8(0);  // a sine vibrato
+    out.U8(sample.vibratoSweep);
+    out.U8(sample.vibratoDepth);
+    out.U8(sample.vibratoRate);
     out.U16(0);    // fade-out: the envelope's release ends the note
     out.Zeros(22);
 
