@@ -71,6 +71,7 @@ seed() {
               printf "\\$(printf '%03o' $((size % 256)))\\$(printf '%03o' $((size / 256)))"
               cat "$file"; } > "$corpus/$(echo "$path" | tr / _)"
         done
+        ;;
     score_fuzz)
         cp "$root"/assets/music/*.score "$corpus/"
         ;;
