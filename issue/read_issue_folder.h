@@ -28,9 +28,3 @@ std::unique_ptr<LoadedIssue> ReadIssueFolder(const std::string& folder, std::vec
 // name and the artwork after them; a folder whose pages cannot be listed
 // adds its problem.
 std::vector<std::string> IssueFolderFiles(const std::string& folder, std::vector<std::string>& problems);
-
-// For a program's start-up: reads the folder and puts its issue in use, or
-// says every problem on standard error and returns nothing (the program
-// then ends with kIssueFolderExitCode, issue/exit_code.h). The issue stays
-// in use as long as the result lives.
-std::unique_ptr<LoadedIssue> UseIssueFolder(const std::string& folder);

@@ -43,10 +43,31 @@ TEST_P(ParseCommandLineTest, GivesTheActionOptionsOrMessage) {
     EXPECT_EQ(line.options.screenshotDir, c.options.screenshotDir);
     EXPECT_EQ(line.options.issueFolder, c.options.issueFolder);
     EXPECT_EQ(line.options.watch, c.options.watch);
+    EXPECT_EQ(line.options.sound.on, c.options.sound.on);
+    EXPECT_EQ(line.options.sound.volume, c.options.sound.volume);
 }
 
 DesktopOptions Options(bool fullscreen, int width, int height, ScalingMode scaling, std::string dir) {
-    return {fullscreen, width, height, scaling, std::move(dir), ""};
+    DesktopOptions options;
+    options.fullscreen = fullscreen;
+    options.windowWidth = width;
+    options.windowHeight = height;
+    options.scaling = scaling;
+    options.screenshotDir = std::move(dir);
+    return options;
+}
+
+DesktopOptions Issue(std::string folder, bool watch) {
+    DesktopOptions options;
+    options.issueFolder = std::move(folder);
+    options.watch = watch;
+    return options;
+}
+
+DesktopOptions Sound(bool on, int volume) {
+    DesktopOptions options;
+    options.sound = {on, volume};
+    return options;
 }
 
 const DesktopOptions kDefaults;
@@ -64,14 +85,18 @@ INSTANTIATE_TEST_SUITE_P(Cases, ParseCommandLineTest, testing::Values(
     ParseCase{{"--scaling=integer", "--fullscreen", "--screenshot-dir", "/tmp/shots"}, Action::kRun,
               Options(true, 0, 0, ScalingMode::kInteger, "/tmp/shots"), ""},
     ParseCase{{"--scaling=sharp-linear", "--"}, Action::kRun, kDefaults, ""},
-    ParseCase{{"--issue", "next"}, Action::kRun, DesktopOptions{false, 0, 0, kSharp, "", "next"}, ""},
+    ParseCase{{"--issue", "next"}, Action::kRun, Issue("next", false), ""},
+    ParseCase{{"--no-music"}, Action::kRun, Sound(false, 100), ""},
+    ParseCase{{"--volume", "0"}, Action::kRun, Sound(true, 0), ""},
+    ParseCase{{"--volume=55", "--no-music"}, Action::kRun, Sound(false, 55), ""},
+    ParseCase{{"--volume", "100"}, Action::kRun, Sound(true, 100), ""},
     // --help and --version, whatever follows them.
     ParseCase{{"--help"}, Action::kHelp, kDefaults, ""},
     ParseCase{{"-h"}, Action::kHelp, kDefaults, ""},
     ParseCase{{"--fullscreen", "-h", "--bogus"}, Action::kHelp, kDefaults, ""},
     ParseCase{{"--fullscreen", "--help", "--bogus"}, Action::kHelp, kDefaults, ""},
     ParseCase{{"--version"}, Action::kVersion, kDefaults, ""},
-    ParseCase{{"--watch", "--issue", "next"}, Action::kRun, DesktopOptions{false, 0, 0, kSharp, "", "next", true}, ""},
+    ParseCase{{"--watch", "--issue", "next"}, Action::kRun, Issue("next", true), ""},
     ParseCase{{"--watch"}, Action::kError, kDefaults, "option '--watch' needs '--issue DIR', the folder to watch"},
     ParseCase{{"--issue="}, Action::kError, kDefaults, "invalid argument '' for '--issue' (expected a folder)"},
     // --write-issue, unless --help or a mistake comes with it.
@@ -101,6 +126,17 @@ INSTANTIATE_TEST_SUITE_P(Cases, ParseCommandLineTest, testing::Values(
     ParseCase{{"--scaling", "near\x1b[8m"}, Action::kError, kDefaults,
               "invalid argument 'near\\x1b[8m' for '--scaling' (expected sharp-linear, nearest or integer)"}));
 
+// Every volume outside 0..100 or not a plain number is refused alike.
+TEST(ParseCommandLine, RefusesBadVolumes) {
+    for (std::string_view volume : {"101", "-1", "+5", "", "50%", "1e2", "0100", " 5", "loud"}) {
+        const std::vector<std::string_view> args{"--volume", volume};
+        const CommandLine line = ParseCommandLine(args);
+        EXPECT_EQ(line.action, Action::kError) << volume;
+        EXPECT_EQ(line.error, "invalid argument '" + std::string(volume) +
+                                  "' for '--volume' (expected a whole number from 0 to 100)");
+    }
+}
+
 // Every malformed size is refused with the same message.
 TEST(ParseCommandLine, RefusesMalformedWindowSizes) {
     for (std::string_view size : {"1280", "1280x", "x960", "1280X960", "1280x960x2", "-1280x960",
@@ -117,7 +153,7 @@ TEST(ParseCommandLine, HelpNamesEveryOptionAndTheScreenshotKeys) {
     const std::string help = HelpText();
     for (std::string_view word : {"--fullscreen", "--window", "--scaling", "--screenshot-dir", "--help",
                                   "--version", "sharp-linear", "nearest", "integer", "F12", "Ctrl+F5",
-                                  "Ctrl+Break", "255"}) {
+                                  "Ctrl+Break", "255", "--no-music", "--volume", "F9", "F10"}) {
         EXPECT_NE(help.find(word), std::string::npos) << word;
     }
 }

@@ -37,7 +37,7 @@ TEST(KeyMapping, KeyPressesGiveThePcKeystrokes) {
         {SDL_SCANCODE_INSERT, SDLK_INSERT, KMOD_NONE, Kind::kKeystroke, 0, 82},
         {SDL_SCANCODE_DELETE, SDLK_DELETE, KMOD_NONE, Kind::kKeystroke, 0, 83},
         {SDL_SCANCODE_F1, SDLK_F1, KMOD_NONE, Kind::kKeystroke, 0, 59},
-        {SDL_SCANCODE_F10, SDLK_F10, KMOD_NONE, Kind::kKeystroke, 0, 68},
+        {SDL_SCANCODE_F8, SDLK_F8, KMOD_NONE, Kind::kKeystroke, 0, 66},
         {SDL_SCANCODE_F5, SDLK_F5, KMOD_NONE, Kind::kKeystroke, 0, 63},
         {SDL_SCANCODE_A, SDLK_a, KMOD_LCTRL, Kind::kKeystroke, 1, 30},
         {SDL_SCANCODE_C, SDLK_c, KMOD_RCTRL, Kind::kKeystroke, 3, 46},
@@ -61,6 +61,9 @@ TEST(KeyMapping, KeyPressesGiveThePcKeystrokes) {
         {SDL_SCANCODE_F12, SDLK_F12, KMOD_NONE, Kind::kScreenshot, 0, 0},
         {SDL_SCANCODE_F12, SDLK_F12, KMOD_LSHIFT, Kind::kScreenshot, 0, 0},
         {SDL_SCANCODE_F5, SDLK_F5, KMOD_LCTRL, Kind::kScreenshot, 0, 0},
+        {SDL_SCANCODE_F9, SDLK_F9, KMOD_NONE, Kind::kMusicOnOff, 0, 0},
+        {SDL_SCANCODE_F9, SDLK_F9, KMOD_LSHIFT, Kind::kMusicOnOff, 0, 0},
+        {SDL_SCANCODE_F10, SDLK_F10, KMOD_NONE, Kind::kNextTune, 0, 0},
     };
     for (const Case& c : cases) {
         const KeyAction action = MapKeyPress(c.scancode, c.keycode, c.modifiers);

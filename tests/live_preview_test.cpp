@@ -9,7 +9,7 @@
 #include <fstream>
 #include <optional>
 
-#include "issue/read_issue_folder.h"
+#include "issue/use_issue_folder.h"
 #include "issue/write_issue.h"
 #include "tests/test_support.h"
 

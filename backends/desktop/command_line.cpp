@@ -77,7 +77,14 @@ std::string ApplyWriteIssue(std::string_view value, CommandLine& line) {
     return {};
 }
 
-constexpr std::array<Option, 9> kOptions{{
+std::string ApplyVolume(std::string_view value, CommandLine& line) {
+    const DecimalNumber volume = ParseNumber(value, kVolumeRule);
+    if (!volume.Valid()) return Invalid(value, "--volume", "expected a whole number from 0 to 100");
+    line.options.sound.volume = static_cast<int>(volume.value);
+    return {};
+}
+
+constexpr std::array<Option, 11> kOptions{{
     {"--help", "-h", false, [](std::string_view, CommandLine& line) {
          line.action = CommandLine::Action::kHelp;
          return std::string();
@@ -99,6 +106,11 @@ constexpr std::array<Option, 9> kOptions{{
          return std::string();
      }},
     {"--write-issue", "", true, ApplyWriteIssue},
+    {"--no-music", "", false, [](std::string_view, CommandLine& line) {
+         line.options.sound.on = false;
+         return std::string();
+     }},
+    {"--volume", "", true, ApplyVolume},
 }};
 
 int WriteBuiltInIssue(const std::string& folder) {
@@ -189,9 +201,11 @@ std::string HelpText() {
         "                            at the screen shown; a faulty save is shown over\n"
         "                            the picture and on standard error, and the last\n"
         "                            good content stays\n"
+        "  --no-music                start with the music off (F9 turns it on)\n"
+        "  --volume N                the music's volume, 0 to 100 (the default)\n"
         "  --write-issue DIR         write the built-in issue's editable files (pages,\n"
-        "                            picture, palette, fonts) into DIR, created when\n"
-        "                            missing, and leave; no file is ever replaced\n"
+        "                            picture, palette, fonts, tunes) into DIR, created\n"
+        "                            when missing, and leave; no file is ever replaced\n"
         "  -h, --help                show this help and leave\n"
         "  --version                 show the version and leave\n"
         "\n"
@@ -200,6 +214,8 @@ std::string HelpText() {
         "  Ctrl+Break (Ctrl+Pause)   end the magazine at once\n"
         "  F11 or Alt+Enter          switch between window and fullscreen\n"
         "  F12 or Ctrl+F5            save a screenshot (320 x 200 PNG) and print its path\n"
+        "  F9                        music on and off\n"
+        "  F10                       the next tune\n"
         "\n"
         "Exit status:\n";
     for (const ExitCodeMeaning& entry : kExitCodes) {

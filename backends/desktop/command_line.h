@@ -2,7 +2,7 @@
 //
 //   newsmag [--fullscreen] [--window WIDTHxHEIGHT]
 //           [--scaling sharp-linear|nearest|integer] [--screenshot-dir DIR]
-//           [--issue DIR [--watch]]
+//           [--issue DIR [--watch]] [--no-music] [--volume 0..100]
 //   newsmag --write-issue DIR
 //   newsmag --help | -h | --version
 //
@@ -16,6 +16,7 @@
 
 #include "backends/desktop/exit_codes.h"
 #include "backends/host/scaling.h"
+#include "backends/host/soundtrack.h"
 #include "lib/cli/decimal_number.h"
 
 // The largest window side --window takes; the window is also kept within
@@ -23,6 +24,8 @@
 inline constexpr int kLargestWindowSide = 8192;
 // Each side of --window: digits only, 1..kLargestWindowSide.
 inline constexpr NumberRule kWindowSideRule{1, kLargestWindowSide};
+// --volume: digits only, 0..kLoudestVolume.
+inline constexpr NumberRule kVolumeRule{0, kLoudestVolume, false, 3};
 
 struct DesktopOptions {
     bool fullscreen = false;
@@ -36,6 +39,8 @@ struct DesktopOptions {
     std::string issueFolder;
     // Shows each save in the issue folder at once (live_preview.h).
     bool watch = false;
+    // --no-music starts with the music off (F9 turns it on); --volume.
+    SoundSettings sound;
 };
 
 struct CommandLine {

@@ -6,19 +6,20 @@
 #include "app/magazine.h"
 #include "backends/desktop/command_line.h"
 #include "backends/desktop/desktop_run.h"
-#include "issue/read_issue_folder.h"
+#include "issue/use_issue_folder.h"
 
 int main(int argc, char** argv) {
     DesktopOptions options;
     if (const int exitCode = HandleCommandLine(argc, argv, options); exitCode >= 0) return exitCode;
     // A faulty issue folder is refused before any window opens.
     std::unique_ptr<LoadedIssue> issue;
-    if (!options.issueFolder.empty() && !(issue = UseIssueFolder(options.issueFolder))) return kIssueFolderExitCode;
-    if (!options.watch) return RunOnDesktop(MagazineMain, options);
+    std::vector<Tune> tunes;
+    if (!UseIssueAndTunes(options.issueFolder, issue, tunes)) return kIssueFolderExitCode;
+    if (!options.watch) return RunOnDesktop(MagazineMain, options, nullptr, std::move(tunes));
     LivePreview preview(options.issueFolder, std::move(issue));
     if (!preview.Problem().empty()) {
         std::fprintf(stderr, "newsmag: %s\n", preview.Problem().c_str());
         return kIssueFolderExitCode;
     }
-    return RunOnDesktop(MagazineMain, options, &preview);
+    return RunOnDesktop(MagazineMain, options, &preview, std::move(tunes));
 }

@@ -63,6 +63,8 @@ std::uint8_t ButtonBit(Uint8 sdlButton) {
 DesktopPlatform::DesktopPlatform() : PacedBackend(kEventCheckInterval, kIdleWaitFrames) {}
 
 DesktopPlatform::~DesktopPlatform() {
+    // The sound ends first and at once, its thread with it.
+    audio_.reset();
     if (signalFlagsInstalled_) RestoreSignalHandlers();
     view_.Destroy();
     if (window_ != nullptr) SDL_DestroyWindow(window_);
@@ -153,6 +155,17 @@ void DesktopPlatform::TakeScreenshot() {
     }
 }
 
+// --- Sound --------------------------------------------------------------
+
+void DesktopPlatform::PlayMusic(std::vector<Tune> tunes, SoundSettings settings) {
+    audio_ = std::make_unique<DesktopAudio>(std::move(tunes), settings);
+    audio_->Start();
+}
+
+void DesktopPlatform::ReplaceTunes(std::vector<Tune> tunes) {
+    if (audio_) audio_->ReplaceTunes(std::move(tunes));
+}
+
 // --- Mouse --------------------------------------------------------------
 
 void DesktopPlatform::MovePointerTo(int windowX, int windowY) {
@@ -186,6 +199,12 @@ void DesktopPlatform::HandleKeyPress(const SDL_KeyboardEvent& key) {
         break;
     case KeyAction::Kind::kScreenshot:
         if (key.repeat == 0) TakeScreenshot();
+        break;
+    case KeyAction::Kind::kMusicOnOff:
+        if (key.repeat == 0 && audio_) audio_->ToggleMusic();
+        break;
+    case KeyAction::Kind::kNextTune:
+        if (key.repeat == 0 && audio_) audio_->NextTune();
         break;
     case KeyAction::Kind::kNothing:
         break;

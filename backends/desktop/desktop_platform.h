@@ -12,10 +12,12 @@
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "backends/desktop/command_line.h"
+#include "backends/desktop/desktop_audio.h"
 #include "backends/desktop/fullscreen_switch.h"
 #include "backends/desktop/scaled_view.h"
 #include "pc/paced_backend.h"
@@ -41,6 +43,12 @@ public:
     // The host's lines shown over the picture (none: nothing) until others
     // replace them.
     void ShowMessages(std::vector<std::string> lines);
+
+    // The soundtrack, from now on (with the title picture) until the end,
+    // where its device closes before the window.
+    void PlayMusic(std::vector<Tune> tunes, SoundSettings settings);
+    // Another issue's tunes (a save in a watched folder).
+    void ReplaceTunes(std::vector<Tune> tunes);
 
 private:
     // PacedBackend
@@ -78,6 +86,7 @@ private:
     std::uint16_t lastKeyModifiers_ = 0;
     bool ending_ = false;
 
+    std::unique_ptr<DesktopAudio> audio_;
     std::function<void()> eventsTaken_;
     std::vector<std::string> messages_;
 };

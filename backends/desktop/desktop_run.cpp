@@ -19,6 +19,7 @@ namespace {
 // line; Xlib's own handlers print several and exit 1, the code of a
 // missing mouse.
 [[noreturn]] void EndForLostDisplay(const std::string& why) {
+    CloseAudioInUse();
     std::fflush(stdout);
     std::fprintf(stderr, "newsmag: lost the display: %s\n", why.c_str());
     _exit(kLostDisplayExitCode);
@@ -55,7 +56,7 @@ void Preview(DesktopPlatform& platform, LivePreview& preview) {
 
 }  // namespace
 
-int RunOnDesktop(void (*body)(), const DesktopOptions& options, LivePreview* preview) {
+int RunOnDesktop(void (*body)(), const DesktopOptions& options, LivePreview* preview, std::vector<Tune> tunes) {
     // Before SDL starts: its own X error handler, which puts the screen's
     // mode back, passes errors on to the handler it found.
     XSetErrorHandler(OnRequestRefused);
@@ -65,11 +66,13 @@ int RunOnDesktop(void (*body)(), const DesktopOptions& options, LivePreview* pre
         std::fprintf(stderr, "newsmag: cannot open a window: %s\n", problem.c_str());
         return kNoWindowExitCode;
     }
+    platform.PlayMusic(std::move(tunes), options.sound);
     if (preview == nullptr) return RunProgram(platform, body).exitCode;
     Preview(platform, *preview);
     for (;;) {
         const RunResult result = RunProgram(platform, body);
         if (result.ended) return result.exitCode;
         platform.StartPath(preview->NextRun());
+        platform.ReplaceTunes(preview->TakeTunes());
     }
 }

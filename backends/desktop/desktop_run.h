@@ -9,5 +9,7 @@
 // program's exit code. Without a window it says why on standard error and
 // returns kNoWindowExitCode at once. With a live preview, each good save
 // starts `body` again on the way to where the reader was, and a faulty one
-// is shown over the picture and said on standard error.
-int RunOnDesktop(void (*body)(), const DesktopOptions& options = {}, LivePreview* preview = nullptr);
+// is shown over the picture and said on standard error. `tunes` play from
+// the start, as options.sound says.
+int RunOnDesktop(void (*body)(), const DesktopOptions& options = {}, LivePreview* preview = nullptr,
+                 std::vector<Tune> tunes = {});

@@ -28,9 +28,9 @@ constexpr std::array<PcKey, 96> kPcKeys = {
 };
 
 // The keys that type no text, with the PC keystroke each stands for; the
-// window sends its character with the scan code of the key pressed. F11
-// and F12 are not among them: they switch the window to fullscreen and
-// back, and take a screenshot.
+// window sends its character with the scan code of the key pressed. F9 to
+// F12 are not among them: they turn the music on and off, play the next
+// tune, switch the window to fullscreen and back, and take a screenshot.
 struct KeyWithoutText {
     SDL_Keycode keycode;
     Keystroke stroke;
@@ -43,8 +43,7 @@ constexpr auto kKeysWithoutText = std::to_array<KeyWithoutText>({
     {SDLK_PAGEDOWN, KeystrokeOf(kPageDown)}, {SDLK_INSERT, KeystrokeOf(kInsert)}, {SDLK_DELETE, KeystrokeOf(kDelete)},
     {SDLK_F1, KeystrokeOf(kF1)}, {SDLK_F2, KeystrokeOf(kF2)}, {SDLK_F3, KeystrokeOf(kF3)},
     {SDLK_F4, KeystrokeOf(kF4)}, {SDLK_F5, KeystrokeOf(kF5)}, {SDLK_F6, KeystrokeOf(kF6)},
-    {SDLK_F7, KeystrokeOf(kF7)}, {SDLK_F8, KeystrokeOf(kF8)}, {SDLK_F9, KeystrokeOf(kF9)},
-    {SDLK_F10, KeystrokeOf(kF10)},
+    {SDLK_F7, KeystrokeOf(kF7)}, {SDLK_F8, KeystrokeOf(kF8)},
 });
 
 // The keypad keys that move the cursor while Num Lock is off.
@@ -81,6 +80,8 @@ KeyAction MapKeyPress(SDL_Scancode scancode, SDL_Keycode keycode, std::uint16_t 
     if ((scancode == SDL_SCANCODE_PAUSE || keycode == SDLK_PAUSE) && ctrl) return {KeyAction::Kind::kBreak, {}};
     if (keycode == SDLK_F11 || (enterKey && alt)) return {KeyAction::Kind::kToggleFullscreen, {}};
     if (keycode == SDLK_F12 || (keycode == SDLK_F5 && ctrl)) return {KeyAction::Kind::kScreenshot, {}};
+    if (keycode == SDLK_F9) return {KeyAction::Kind::kMusicOnOff, {}};
+    if (keycode == SDLK_F10) return {KeyAction::Kind::kNextTune, {}};
 
     const std::uint8_t scan = PcScanCode(scancode);
     const bool numLock = (modifiers & KMOD_NUM) != 0;

@@ -20,6 +20,8 @@ struct KeyAction {
         kBreak,             // Ctrl+Break
         kToggleFullscreen,  // Alt+Enter or F11, for the window only
         kScreenshot,        // F12 or Ctrl+F5, for the window only
+        kMusicOnOff,        // F9, for the host's soundtrack
+        kNextTune,          // F10, for the host's soundtrack
     };
     Kind kind = Kind::kNothing;
     Keystroke key;

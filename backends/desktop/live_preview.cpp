@@ -1,10 +1,23 @@
 #include "backends/desktop/live_preview.h"
 
+#include "issue/issue_music.h"
 #include "issue/read_issue_folder.h"
+
+namespace {
+
+// The page files and artwork, the playlist, and modules by the names their
+// formats' trackers give them.
+std::vector<std::string> WatchedSuffixes() {
+    std::vector<std::string> suffixes{".txt", ".png"};
+    for (const std::string_view module : kModuleSuffixes) suffixes.emplace_back(module);
+    return suffixes;
+}
+
+}  // namespace
 
 LivePreview::LivePreview(std::string folder, std::unique_ptr<LoadedIssue> issue)
     : folder_(std::move(folder)),
-      watch_(folder_, {"pages", "assets", "assets/fonts"}, {".txt", ".png"}, kSaveQuietTime),
+      watch_(folder_, {"pages", "assets", "assets/fonts", "music"}, WatchedSuffixes(), kSaveQuietTime),
       inUse_(std::move(issue)) {}
 
 LivePreview::Look LivePreview::LookAt(Clock::time_point now, const ReaderPlace& place) {
@@ -13,7 +26,9 @@ LivePreview::Look LivePreview::LookAt(Clock::time_point now, const ReaderPlace& 
     if (!watch_.Saved(now)) return {};
     Look look;
     next_ = ReadIssueFolder(folder_, look.problems);
-    if (!next_) {
+    nextTunes_ = ReadIssueMusic(folder_, look.problems);
+    if (!look.problems.empty()) {
+        next_.reset();
         look.result = Look::Result::kFaulty;
         return look;
     }
@@ -27,6 +42,7 @@ FastPath LivePreview::NextRun() {
     if (next_) {
         UseIssue(*next_);
         inUse_ = std::move(next_);
+        tunes_ = std::move(nextTunes_);
     }
     if (placePath_.empty()) return {};
     const MagazineMap map = MapOfIssueInUse();

@@ -1,6 +1,6 @@
 // The live preview of an issue folder (newsmag --issue DIR --watch): the
-// folder is watched while the magazine runs, and each save is read and
-// checked again. A faulty save leaves the issue in use as it was, with its
+// folder is watched while the magazine runs, and each save (of a page, the
+// artwork, a tune or the playlist) is read and checked again. A faulty save leaves the issue in use as it was, with its
 // problems to show; a good one takes the place of the issue in use, and
 // the magazine starts again on the way to the reader's place in it.
 //
@@ -16,6 +16,7 @@
 #include "app/magazine_map.h"
 #include "app/reader_place.h"
 #include "lib/files/folder_watch.h"
+#include "lib/music/playlist.h"
 #include "pc/fast_path.h"
 
 // How long a burst of writes must have been over before it is read: an
@@ -50,6 +51,8 @@ public:
     // (or the nearest place it has). The title picture has no way to it:
     // a reader there finds it again at the start of a run.
     FastPath NextRun();
+    // The tunes of the issue NextRun put in use, once.
+    std::vector<Tune> TakeTunes() { return std::move(tunes_); }
 
     // Problems as the band over the picture shows them: a path inside the
     // folder without the folder's own.
@@ -60,6 +63,7 @@ private:
     FolderWatch watch_;
     std::unique_ptr<LoadedIssue> inUse_;
     std::unique_ptr<LoadedIssue> next_;
+    std::vector<Tune> nextTunes_, tunes_;
     std::string placePath_;  // where the reader was, as a stop's path
     Clock::time_point lastLook_;
 };

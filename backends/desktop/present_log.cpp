@@ -8,10 +8,12 @@
 #include <cstring>
 #include <numeric>
 
-bool PresentLogWanted() {
-    const char* setting = std::getenv("NEWSMAG_PRESENT_LOG");
+bool LogWanted(const char* variable) {
+    const char* setting = std::getenv(variable);
     return setting != nullptr && *setting != '\0' && std::strcmp(setting, "0") != 0;
 }
+
+bool PresentLogWanted() { return LogWanted("NEWSMAG_PRESENT_LOG"); }
 
 void LogPresent(const DacTable* dac) {
     const long level = dac != nullptr ? std::accumulate(dac->begin(), dac->end(), 0L) : 0L;

@@ -14,6 +14,10 @@
 
 #include "pc/vga_adapter.h"
 
+// Whether the environment variable is set to anything but empty or 0, as
+// the opt-in traces are asked for.
+bool LogWanted(const char* variable);
+
 bool PresentLogWanted();
 
 // `dac` is null when the display shows black.

@@ -14,7 +14,7 @@
 #include "app/magazine.h"
 #include "backends/headless/replay.h"
 #include "issue/exit_code.h"
-#include "issue/read_issue_folder.h"
+#include "issue/use_issue_folder.h"
 #include "lib/cli/help_version.h"
 #include "lib/files/input_file.h"
 #include "lib/files/output_file.h"

@@ -22,8 +22,10 @@
 #include <vector>
 
 #include "issue/exit_code.h"
+#include "issue/issue_music.h"
 #include "issue/read_issue_folder.h"
 #include "issue/served_issue.h"
+#include "issue/use_issue_folder.h"
 #include "lib/cli/help_version.h"
 #include "lib/cli/stop_signals.h"
 #include "lib/files/output_file.h"
@@ -83,8 +85,9 @@ void WriteWebMap(const std::string& target) {
 // refuse is the folder's problem, and nothing is written.
 int WriteWebIssue(const std::string& folder) {
     std::vector<std::string> problems;
-    const std::vector<std::string> files = IssueFolderFiles(folder, problems);
+    std::vector<std::string> files = IssueFolderFiles(folder, problems);
     if (!problems.empty()) throw ExportError(problems.front());
+    for (std::string& music : IssueMusicFiles(folder)) files.push_back(std::move(music));
     if (const std::vector<std::string> unserved = UnservedNames(folder, files); !unserved.empty()) {
         for (const std::string& problem : unserved) std::cerr << problem << '\n';
         return kIssueFolderExitCode;

@@ -1,0 +1,123 @@
+#include "issue/issue_music.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <system_error>
+
+#include "issue/builtin_issue.h"
+#include "lib/files/input_file.h"
+#include "lib/music/module_check.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* kPlaylist = "playlist.txt";
+
+// A file of music/ by name: its bytes, or why there are none.
+struct MusicFile {
+    std::string bytes;
+    std::string error;
+};
+using ReadMusicFile = std::function<MusicFile(const std::string& name, std::size_t limit)>;
+
+// The tunes of a playlist and their modules; `shown(name)` is how a message
+// names a file of music/.
+std::vector<Tune> ReadTunes(const ReadMusicFile& read, const std::function<std::string(const std::string&)>& shown,
+                            std::vector<std::string>& problems) {
+    const std::size_t before = problems.size();
+    MusicFile playlist = read(kPlaylist, kTextInputLimit);
+    if (!playlist.error.empty()) {
+        problems.push_back(shown(kPlaylist) + ": " + playlist.error);
+        return {};
+    }
+    std::vector<PlaylistProblem> found;
+    std::vector<Tune> tunes = ParsePlaylist(playlist.bytes, found);
+    for (const PlaylistProblem& problem : found) {
+        problems.push_back(shown(kPlaylist) + ":" + std::to_string(problem.line) + ": " + problem.message);
+    }
+    // Each module once, however often the playlist names it.
+    std::map<std::string, std::string> modules;
+    std::size_t total = 0;
+    for (Tune& tune : tunes) {
+        if (auto known = modules.find(tune.file); known != modules.end()) {
+            tune.module = known->second;
+            continue;
+        }
+        MusicFile module = read(tune.file, kModuleSizeLimit);
+        if (module.error.empty()) module.error = ModuleProblem(module.bytes);
+        total += module.bytes.size();
+        if (module.error.empty() && total > kIssueMusicLimit) {
+            module.error = "the tunes together are larger than " + std::to_string(kIssueMusicLimit >> 20) + " MiB";
+        }
+        if (!module.error.empty()) {
+            problems.push_back(shown(tune.file) + ": " + module.error);
+            continue;
+        }
+        tune.module = modules[tune.file] = std::move(module.bytes);
+    }
+    if (problems.size() != before) return {};
+    return tunes;
+}
+
+// Whether the folder has music/; a music that is no folder is a problem.
+bool HasMusic(const fs::path& music, std::vector<std::string>& problems) {
+    std::error_code error;
+    const fs::file_status status = fs::status(music, error);
+    if (status.type() == fs::file_type::not_found) return false;
+    if (status.type() != fs::file_type::directory) {
+        problems.push_back(music.string() + ": not a folder; music/ holds the issue's tunes");
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+std::vector<Tune> ReadIssueMusic(const std::string& folder, std::vector<std::string>& problems) {
+    const fs::path music = fs::path(folder) / "music";
+    if (!HasMusic(music, problems)) return {};
+    const auto read = [&music](const std::string& name, std::size_t limit) {
+        InputFile input = ReadInputFile((music / name).string(), limit);
+        if (!input.error.empty()) return MusicFile{"", FailureText(input)};
+        return MusicFile{std::move(input.text), ""};
+    };
+    return ReadTunes(read, [&music](const std::string& name) { return (music / name).string(); }, problems);
+}
+
+std::vector<Tune> BuiltInMusic() {
+    const auto builtIn = [](const std::string& name) -> const IssueFile* {
+        for (const IssueFile& file : BuiltInIssueFiles) {
+            if (file.path == "music/" + name) return &file;
+        }
+        return nullptr;
+    };
+    if (builtIn(kPlaylist) == nullptr) return {};
+    const auto read = [&builtIn](const std::string& name, std::size_t) {
+        const IssueFile* file = builtIn(name);
+        if (file == nullptr) return MusicFile{"", "not built in"};
+        return MusicFile{std::string(file->bytes.begin(), file->bytes.end()), ""};
+    };
+    // The build checked the built-in tunes; a problem here is the build's.
+    std::vector<std::string> problems;
+    std::vector<Tune> tunes = ReadTunes(read, [](const std::string& name) { return "music/" + name; }, problems);
+    for (const std::string& problem : problems) std::fprintf(stderr, "newsmag: built-in %s\n", problem.c_str());
+    return tunes;
+}
+
+std::vector<std::string> IssueMusicFiles(const std::string& folder) {
+    std::vector<std::string> ignored;
+    const fs::path music = fs::path(folder) / "music";
+    if (!HasMusic(music, ignored)) return {};
+    std::vector<std::string> files{std::string("music/") + kPlaylist};
+    InputFile playlist = ReadInputFile((music / kPlaylist).string(), kTextInputLimit);
+    std::vector<PlaylistProblem> found;
+    for (const Tune& tune : ParsePlaylist(playlist.text, found)) {
+        const std::string path = "music/" + tune.file;
+        if (std::find(files.begin(), files.end(), path) == files.end()) files.push_back(path);
+    }
+    return files;
+}
