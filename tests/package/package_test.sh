@@ -25,6 +25,7 @@ deb=$(ls "$build"/newsmag_*.deb)
 version=$(dpkg-deb -f "$deb" Version)
 echo "package_test: $(basename "$deb"), depends: $(dpkg-deb -f "$deb" Depends)"
 dpkg-deb -f "$deb" Depends | grep -q libsdl2 || fail "the package does not depend on SDL2"
+dpkg-deb -f "$deb" Depends | grep -q libxmp || fail "the package does not depend on libxmp"
 
 # Everything lintian says, pedantic notes and information included, but
 # for spelling information about the binary: the compiler stores long
@@ -51,7 +52,11 @@ said=$(desktop-file-validate /usr/share/applications/$app_id.desktop 2>&1) && [ 
 said=$(appstreamcli validate --pedantic --no-net /usr/share/metainfo/$app_id.metainfo.xml 2>&1) ||
   fail "appstreamcli: $said"
 [ "$said" = "✔ Validation was successful." ] || fail "appstreamcli: $said"
-said=$(mandoc -T lint -W all /usr/share/man/man6/newsmag.6.gz 2>&1) && [ -z "$said" ] || fail "mandoc: $said"
+for page in /usr/share/man/man6/newsmag.6.gz /usr/share/man/man1/newsmag-music.1.gz; do
+  said=$(mandoc -T lint -W all "$page" 2>&1) && [ -z "$said" ] || fail "mandoc $page: $said"
+done
+answer=$(newsmag-music --version) || fail "newsmag-music --version failed"
+[ "$answer" = "newsmag-music $version" ] || fail "newsmag-music --version says '$answer', the package is $version"
 echo "package_test: desktop-file-validate, appstreamcli validate --pedantic, mandoc -T lint -W all: nothing to say"
 for size in 16 32 48 64 128 256; do
   icon=/usr/share/icons/hicolor/${size}x${size}/apps/$app_id.png
