@@ -8,6 +8,7 @@
 #include <system_error>
 
 #include "issue/builtin_issue.h"
+#include "issue/read_issue_folder.h"
 #include "lib/files/input_file.h"
 #include "lib/music/module_check.h"
 
@@ -41,7 +42,6 @@ std::vector<Tune> ReadTunes(const ReadMusicFile& read, const std::function<std::
     }
     // Each module once, however often the playlist names it.
     std::map<std::string, std::string> modules;
-    std::size_t total = 0;
     for (Tune& tune : tunes) {
         if (auto known = modules.find(tune.file); known != modules.end()) {
             tune.module = known->second;
@@ -49,10 +49,6 @@ std::vector<Tune> ReadTunes(const ReadMusicFile& read, const std::function<std::
         }
         MusicFile module = read(tune.file, kModuleSizeLimit);
         if (module.error.empty()) module.error = ModuleProblem(module.bytes);
-        total += module.bytes.size();
-        if (module.error.empty() && total > kIssueMusicLimit) {
-            module.error = "the tunes together are larger than " + std::to_string(kIssueMusicLimit >> 20) + " MiB";
-        }
         if (!module.error.empty()) {
             problems.push_back(shown(tune.file) + ": " + module.error);
             continue;
@@ -63,11 +59,17 @@ std::vector<Tune> ReadTunes(const ReadMusicFile& read, const std::function<std::
     return tunes;
 }
 
-// Whether the folder has music/; a music that is no folder is a problem.
+// Whether the folder has music/ of its own; a link in its place (which
+// would take the tunes from anywhere) or a music that is no folder is a
+// problem.
 bool HasMusic(const fs::path& music, std::vector<std::string>& problems) {
     std::error_code error;
-    const fs::file_status status = fs::status(music, error);
+    const fs::file_status status = fs::symlink_status(music, error);
     if (status.type() == fs::file_type::not_found) return false;
+    if (status.type() == fs::file_type::symlink) {
+        problems.push_back(music.string() + ": it is a symbolic link, not a folder of the issue's own");
+        return false;
+    }
     if (status.type() != fs::file_type::directory) {
         problems.push_back(music.string() + ": not a folder; music/ holds the issue's tunes");
         return false;
@@ -77,11 +79,12 @@ bool HasMusic(const fs::path& music, std::vector<std::string>& problems) {
 
 }  // namespace
 
-std::vector<Tune> ReadIssueMusic(const std::string& folder, std::vector<std::string>& problems) {
+std::vector<Tune> ReadIssueMusic(const std::string& folder, std::vector<std::string>& problems,
+                                 FolderBudget& budget) {
     const fs::path music = fs::path(folder) / "music";
     if (!HasMusic(music, problems)) return {};
-    const auto read = [&music](const std::string& name, std::size_t limit) {
-        InputFile input = ReadInputFile((music / name).string(), limit);
+    const auto read = [&music, &budget](const std::string& name, std::size_t limit) {
+        InputFile input = ReadFolderFile((music / name).string(), limit, budget);
         if (!input.error.empty()) return MusicFile{"", FailureText(input)};
         return MusicFile{std::move(input.text), ""};
     };
@@ -113,7 +116,8 @@ std::vector<std::string> IssueMusicFiles(const std::string& folder) {
     const fs::path music = fs::path(folder) / "music";
     if (!HasMusic(music, ignored)) return {};
     std::vector<std::string> files{std::string("music/") + kPlaylist};
-    InputFile playlist = ReadInputFile((music / kPlaylist).string(), kTextInputLimit);
+    FolderBudget budget = IssueFolderBudget();
+    InputFile playlist = ReadFolderFile((music / kPlaylist).string(), kTextInputLimit, budget);
     std::vector<PlaylistProblem> found;
     for (const Tune& tune : ParsePlaylist(playlist.text, found)) {
         const std::string path = "music/" + tune.file;

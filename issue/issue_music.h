@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "lib/files/input_file.h"
 #include "lib/music/playlist.h"
 
 // The names module files usually end in (trackers of DOS and the Amiga
@@ -17,13 +18,11 @@ inline constexpr std::string_view kModuleSuffixes[] = {
     ".mod", ".s3m", ".xm", ".it", ".mtm", ".669", ".med", ".stm", ".far", ".ult", ".okt", ".ptm",
     ".MOD", ".S3M", ".XM", ".IT", ".MTM", ".669", ".MED", ".STM", ".FAR", ".ULT", ".OKT", ".PTM"};
 
-// All of an issue's modules together: room for dozens of tunes.
-inline constexpr std::size_t kIssueMusicLimit = 32u << 20;
-
-// The folder's tunes with their modules; with any problem ("FILE:LINE: what
-// is wrong" for the playlist, "FILE: what is wrong" for a module) added to
-// problems, none.
-std::vector<Tune> ReadIssueMusic(const std::string& folder, std::vector<std::string>& problems);
+// The folder's tunes with their modules, read within the folder's budget
+// (read_issue_folder.h); with any problem ("FILE:LINE: what is wrong" for
+// the playlist, "FILE: what is wrong" for a module) added to problems, none.
+std::vector<Tune> ReadIssueMusic(const std::string& folder, std::vector<std::string>& problems,
+                                 FolderBudget& budget);
 
 // The built-in issue's tunes (issue/builtin_issue.h), none when it has no
 // music/playlist.txt.

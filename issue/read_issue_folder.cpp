@@ -162,9 +162,14 @@ std::vector<std::string> IssueFolderFiles(const std::string& folder, std::vector
 }
 
 std::unique_ptr<LoadedIssue> ReadIssueFolder(const std::string& folder, std::vector<std::string>& problems) {
+    FolderBudget budget = IssueFolderBudget();
+    return ReadIssueFolder(folder, problems, budget);
+}
+
+std::unique_ptr<LoadedIssue> ReadIssueFolder(const std::string& folder, std::vector<std::string>& problems,
+                                             FolderBudget& budget) {
     const std::size_t before = problems.size();
     if (HasLinkedFolders(folder, problems)) return nullptr;
-    FolderBudget budget{kIssueFolderBytes, kIssueFolderFiles};
     std::optional<IssueArt> art = ReadArt(folder, budget, problems);
     std::optional<IssueTexts> texts;
     {

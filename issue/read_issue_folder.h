@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/issue_content.h"
+#include "lib/files/input_file.h"
 
 // What all the files of a folder may take together, read before anything
 // is decoded: room for issues hundreds of times the built-in one (14 page
@@ -22,6 +23,11 @@ inline constexpr std::size_t kIssueFolderFiles = 256;
 // problems: "FILE:LINE: what is wrong", "FILE: what is wrong", or
 // "FOLDER/pages: ..." for what concerns the page files as a whole.
 std::unique_ptr<LoadedIssue> ReadIssueFolder(const std::string& folder, std::vector<std::string>& problems);
+// The same within `budget`, which the folder's other files (its tunes)
+// share: a budget of kIssueFolderBytes and kIssueFolderFiles.
+std::unique_ptr<LoadedIssue> ReadIssueFolder(const std::string& folder, std::vector<std::string>& problems,
+                                             FolderBudget& budget);
+inline FolderBudget IssueFolderBudget() { return {kIssueFolderBytes, kIssueFolderFiles}; }
 
 // The files of the folder that ReadIssueFolder reads, as paths from the
 // folder ("pages/bbs.txt", "assets/fonts/menu_font.png"), the page files by

@@ -9,8 +9,9 @@
 
 std::unique_ptr<LoadedIssue> UseIssueFolder(const std::string& folder, std::vector<Tune>* tunes) {
     std::vector<std::string> problems;
-    std::unique_ptr<LoadedIssue> issue = ReadIssueFolder(folder, problems);
-    std::vector<Tune> music = ReadIssueMusic(folder, problems);
+    FolderBudget budget = IssueFolderBudget();
+    std::unique_ptr<LoadedIssue> issue = ReadIssueFolder(folder, problems, budget);
+    std::vector<Tune> music = ReadIssueMusic(folder, problems, budget);
     for (const std::string& problem : problems) std::cerr << problem << '\n';
     if (!problems.empty()) return nullptr;
     UseIssue(*issue);

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <functional>
 
+#include "issue/read_issue_folder.h"
 #include "lib/music/module_check.h"
 #include "tests/test_module.h"
 #include "tests/test_support.h"
@@ -40,7 +41,8 @@ protected:
 TEST_F(IssueMusicTest, ReadsTheTunesWithTheirModulesInThePlaylistsOrder) {
     Write(Music() / "playlist.txt", "a.mod | 2 | Alpha | Kestrel\nb.mod | 1 | Beta | K. Vale\na.mod | 1 | Alpha again | Kestrel\n");
     std::vector<std::string> problems;
-    const std::vector<Tune> tunes = ReadIssueMusic(Folder(), problems);
+    FolderBudget budget = IssueFolderBudget();
+    const std::vector<Tune> tunes = ReadIssueMusic(Folder(), problems, budget);
     EXPECT_EQ(problems, std::vector<std::string>{});
     ASSERT_EQ(tunes.size(), 3u);
     EXPECT_EQ(tunes[0].title, "Alpha");
@@ -56,13 +58,14 @@ TEST_F(IssueMusicTest, ReadsTheTunesWithTheirModulesInThePlaylistsOrder) {
 TEST_F(IssueMusicTest, AFolderWithoutMusicIsSilent) {
     fs::remove_all(Music());
     std::vector<std::string> problems;
-    EXPECT_TRUE(ReadIssueMusic(Folder(), problems).empty());
+    FolderBudget budget = IssueFolderBudget();
+    EXPECT_TRUE(ReadIssueMusic(Folder(), problems, budget).empty());
     EXPECT_TRUE(problems.empty());
     EXPECT_TRUE(IssueMusicFiles(Folder()).empty());
     // An empty playlist too.
     fs::create_directories(Music());
     Write(Music() / "playlist.txt", "# no tunes yet\n");
-    EXPECT_TRUE(ReadIssueMusic(Folder(), problems).empty());
+    EXPECT_TRUE(ReadIssueMusic(Folder(), problems, budget).empty());
     EXPECT_TRUE(problems.empty());
 }
 
@@ -97,18 +100,30 @@ TEST_F(IssueMusicTest, RefusesWhatIsWrongNamingTheFileAndLine) {
              Write(music, "x");
          },
          "music: not a folder; music/ holds the issue's tunes"},
+        {"music a link to a folder", [](const fs::path& music) {
+             fs::rename(music, music.parent_path() / "elsewhere");
+             fs::create_directory_symlink(music.parent_path() / "elsewhere", music);
+         },
+         "music: it is a symbolic link, not a folder of the issue's own"},
+        {"a module a link", [](const fs::path& music) {
+             fs::remove(music / "b.mod");
+             fs::create_symlink(music / "a.mod", music / "b.mod");
+         },
+         "music/b.mod: cannot open the file: it is a symbolic link, not a regular file"},
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(each.what);
+        fs::remove_all(scratch_.Path() / "elsewhere");
         WriteGoodMusic();
         each.spoil(Music());
         std::vector<std::string> problems;
-        EXPECT_TRUE(ReadIssueMusic(Folder(), problems).empty());
+        FolderBudget budget = IssueFolderBudget();
+        EXPECT_TRUE(ReadIssueMusic(Folder(), problems, budget).empty());
         EXPECT_EQ(problems, std::vector<std::string>{(scratch_.Path() / each.problem).string()});
     }
 }
 
-TEST_F(IssueMusicTest, AllTheModulesTogetherHaveALimit) {
+TEST_F(IssueMusicTest, TheModulesCountInTheFoldersBudget) {
     // Five modules of 7 MiB each: each fits, together they do not.
     std::string playlist;
     std::string large = TestModule();
@@ -120,9 +135,11 @@ TEST_F(IssueMusicTest, AllTheModulesTogetherHaveALimit) {
     }
     Write(Music() / "playlist.txt", playlist);
     std::vector<std::string> problems;
-    EXPECT_TRUE(ReadIssueMusic(Folder(), problems).empty());
+    FolderBudget budget = IssueFolderBudget();
+    EXPECT_TRUE(ReadIssueMusic(Folder(), problems, budget).empty());
     ASSERT_EQ(problems.size(), 1u);
-    EXPECT_EQ(problems[0], (Music() / "big4.mod").string() + ": the tunes together are larger than 32 MiB");
+    EXPECT_EQ(problems[0], (Music() / "big4.mod").string() +
+                               ": cannot read the file: the folder's files come to more than 32 MiB, the limit");
 }
 
 }  // namespace

@@ -25,8 +25,9 @@ LivePreview::Look LivePreview::LookAt(Clock::time_point now, const ReaderPlace& 
     lastLook_ = now;
     if (!watch_.Saved(now)) return {};
     Look look;
-    next_ = ReadIssueFolder(folder_, look.problems);
-    nextTunes_ = ReadIssueMusic(folder_, look.problems);
+    FolderBudget budget = IssueFolderBudget();
+    next_ = ReadIssueFolder(folder_, look.problems, budget);
+    nextTunes_ = ReadIssueMusic(folder_, look.problems, budget);
     if (!look.problems.empty()) {
         next_.reset();
         look.result = Look::Result::kFaulty;
