@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
+#include <numbers>
 #include <sstream>
 
 #include "issue/builtin_issue.h"
@@ -115,33 +116,35 @@ TEST_P(BuiltInTune, IsLoudEnoughWithoutReachingFullScale) {
 }
 
 TEST_P(BuiltInTune, LoopsWithoutAGapOrAClick) {
-    const std::size_t seam = firstPass_.size() / kMusicChannels;
-    const auto step = [&](std::size_t frame, int channel) {
-        return std::abs(twoPasses_[frame * kMusicChannels + channel] -
-                        twoPasses_[(frame - 1) * kMusicChannels + channel]);
+    EXPECT_EQ(SeamFault(twoPasses_, firstPass_.size() / kMusicChannels), "");
+}
+
+// The seam's check itself, on two seconds of a sine whose second second
+// runs on, jumps to another phase, or follows a pause.
+TEST(SeamFault, FindsAClickOrAGapWhereTheTuneStartsAgain) {
+    const struct {
+        const char* name;
+        double phaseJump;    // at the seam, in cycles
+        double pauseBefore;  // seconds of silence just before the seam
+        const char* fault;   // how the fault's text starts
+    } cases[] = {
+        {"runs on", 0.0, 0.0, ""},
+        {"jumps", 0.25, 0.0, "a step of 4251 at frame 44100,"},
+        {"pauses", 0.0, 0.1, "a silence up to frame 39734"},
     };
-    // The music's normal steps: all but the largest 0.01 % of one pass.
-    std::vector<int> steps;
-    for (std::size_t frame = 1; frame < seam; ++frame) {
-        for (int channel = 0; channel < kMusicChannels; ++channel) steps.push_back(step(frame, channel));
-    }
-    std::nth_element(steps.begin(), steps.begin() + steps.size() * 9999 / 10000, steps.end());
-    const int normalStep = steps[steps.size() * 9999 / 10000];
-    // Within 5 ms of the seam no step is larger.
-    const std::size_t near = kMusicRate / 200;
-    for (std::size_t frame = seam - near; frame < seam + near; ++frame) {
-        for (int channel = 0; channel < kMusicChannels; ++channel) {
-            ASSERT_LE(step(frame, channel), normalStep) << "frame " << frame << " of the seam at " << seam;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::int16_t> pcm;
+        for (int frame = 0; frame < 2 * kMusicRate; ++frame) {
+            const double cycles = 440.0 * frame / kMusicRate + (frame >= kMusicRate ? c.phaseJump : 0.0);
+            const bool paused = frame < kMusicRate && frame >= kMusicRate * (1.0 - c.pauseBefore);
+            const auto sample = static_cast<std::int16_t>(paused ? 0 : std::lround(4000 * std::sin(2 * std::numbers::pi * cycles)));
+            pcm.insert(pcm.end(), {sample, sample});
         }
+        const std::string fault = SeamFault(pcm, kMusicRate);
+        EXPECT_EQ(fault.substr(0, std::string(c.fault).size()), c.fault) << fault;
+        EXPECT_EQ(fault.empty(), std::string(c.fault).empty()) << fault;
     }
-    // Within half a second of it, no silence longer than a millisecond.
-    std::size_t silence = 0, longest = 0;
-    for (std::size_t frame = seam - kMusicRate / 2; frame < seam + kMusicRate / 2; ++frame) {
-        const bool quiet = twoPasses_[frame * kMusicChannels] == 0 && twoPasses_[frame * kMusicChannels + 1] == 0;
-        silence = quiet ? silence + 1 : 0;
-        longest = std::max(longest, silence);
-    }
-    EXPECT_LE(longest, static_cast<std::size_t>(kMusicRate / 1000));
 }
 
 std::vector<std::string> BuiltInModules() {

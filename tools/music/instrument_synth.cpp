@@ -44,14 +44,22 @@ std::vector<std::int16_t> Normalised(const std::vector<double>& signal) {
 
 int Ticks(int ms, int bpm) { return static_cast<int>(std::lround(ms * bpm / 2500.0)); }
 
-// Rises from silence over the attack (at least a tick, so no note starts
-// with a click), falls to the sustain level, holds, and dies over the release.
+// Rises from silence over the attack, falls to the sustain level, holds,
+// and dies over the release. An attack shorter than a tick starts the note
+// at full level at once (the player ramps every start over a few samples,
+// so it does not click); rising from silence would keep its first tick
+// silent.
 std::vector<EnvelopePoint> Envelope(const ToneSettings& tone, int bpm, int& sustainPoint) {
-    const int attack = std::max(1, Ticks(tone.attackMs, bpm));
+    const int attack = Ticks(tone.attackMs, bpm);
     const int decay = std::max(1, Ticks(tone.decayMs, bpm));
     const int release = std::max(1, Ticks(tone.releaseMs, bpm));
-    sustainPoint = 2;
-    return {{0, 0}, {attack, 64}, {attack + decay, tone.sustain}, {attack + decay + release, 0}};
+    std::vector<EnvelopePoint> points;
+    if (attack > 0) points.push_back({0, 0});
+    points.push_back({attack, 64});
+    points.push_back({attack + decay, tone.sustain});
+    sustainPoint = static_cast<int>(points.size()) - 1;
+    points.push_back({attack + decay + release, 0});
+    return points;
 }
 
 SynthesisedSample Tone(const ToneSettings& tone, int bpm) {
