@@ -4,10 +4,13 @@
 // --web-issue): the folder's files, which it fetches into the program's
 // file system before the program starts with --issue NAME, and the issue's
 // map, which takes the built-in one's place in the reader's panel. The
-// program reads and checks the folder as every program does. Whatever goes
-// wrong is said in the page's notice, and the magazine does not run. Built
-// into newsmag-issue.js after reader.js, which index.html loads instead of
-// newsmag.js when the address has ?issue=.
+// program reads and checks the folder as every program does. Anyone can
+// write such a folder, so the page holds it to the programs' own rules,
+// which it asks of the program (issue/served_issue.h): plain names, each
+// file within its limit and all within the folder's, counted while they
+// arrive. Whatever goes wrong is said in the page's notice, and the
+// magazine does not run. Built into newsmag-issue.js after reader.js, which
+// index.html loads instead of newsmag.js when the address has ?issue=.
 (function() {
   var names = new URLSearchParams(location.search).getAll('issue');
   var name = names[0];
@@ -17,75 +20,165 @@
                                              : 'The issue \u201c' + name + '\u201d has problems:\n' + problems);
   };
   if (name === undefined) return;
-
-  // A plain name resolves to a folder beside the page: never elsewhere on
-  // the server, never on another one.
-  var plain = /^[A-Za-z0-9_-][A-Za-z0-9_.-]*$/;
-  // A file of the folder: names that stay inside it ("a/b.txt", never
-  // "../x" or "/x"), each sent as one part of the address.
-  function inFolder(path) {
-    return typeof path === 'string' && path.split('/').every(function(part) {
-      return part !== '' && part[0] !== '.' && !/[\\\0]/.test(part);
-    });
-  }
-  function address(path) { return name + '/' + path.split('/').map(encodeURIComponent).join('/'); }
-  var named = names.length === 1 && plain.test(name);
-  if (!named) {
-    Module['refuseToRun']('\u201c?issue=\u201d takes the name of one folder beside this page (letters, digits, ' +
-      '\u201c-\u201d, \u201c_\u201d and \u201c.\u201d, but not \u201c.\u201d first), so this address names no issue.');
-  }
   Module['arguments'] = ['--issue', name];
+
+  // The program's answer, a number, about a name or about the folder.
+  function asked(question, text) {
+    return (text === undefined ? ccall(question, 'number', [], [])
+                               : ccall(question, 'number', ['string', 'number'], [text, lengthBytesUTF8(text)])) >>> 0;
+  }
+  function mebibytes(bytes) { return bytes / 1048576 + ' MiB'; }
 
   var MANIFEST = 'web-issue.json';
   function Refusal(path, text) {
     this.text = name + '/' + path + ' ' + text +
       (path === MANIFEST ? ' (newsmag-export --issue ' + name + ' --web-issue writes it).' : '.');
   }
-  function fetched(path, reading) {
-    return fetch(address(path), {cache: 'no-cache'}).then(function(response) {
+  // A file of the folder, its plain names (checked before any fetch) each
+  // sent as one part of the address.
+  function address(path) { return name + '/' + path.split('/').map(encodeURIComponent).join('/'); }
+
+  // One load: a failure anywhere stops every fetch still under way.
+  var stopped = new AbortController();
+  var folderBytes = 0;
+
+  // The file's bytes, counted as they arrive (a server may send more than
+  // it announces, or announce nothing): past its own limit or the folder's
+  // the load stops at once.
+  function fetched(path, limit, folderLimit) {
+    function tooLarge() {
+      return new Refusal(path, 'is larger than ' + mebibytes(limit) + ', the limit');
+    }
+    function counted(size) {
+      if (folderLimit === undefined) return;
+      folderBytes += size;
+      if (folderBytes > folderLimit) {
+        throw new Refusal(path, 'takes the folder\u2019s files past ' + mebibytes(folderLimit) + ', the limit');
+      }
+    }
+    return fetch(address(path), {cache: 'no-cache', signal: stopped.signal}).then(function(response) {
       if (!response.ok) {
         throw new Refusal(path, response.status === 404 ? 'is not on the server'
                                                         : 'could not be loaded (the server answered ' + response.status + ')');
       }
-      return reading(response);
-    }, function() {
-      throw new Refusal(path, 'could not be loaded: the connection failed');
+      if (Number(response.headers.get('Content-Length')) > limit) throw tooLarge();
+      var reader = response.body.getReader();
+      var parts = [];
+      var size = 0;
+      function rest() {
+        return reader.read().then(function(chunk) {
+          if (chunk.done) return parts;
+          size += chunk.value.length;
+          if (size > limit) throw tooLarge();
+          counted(chunk.value.length);
+          parts.push(chunk.value);
+          return rest();
+        });
+      }
+      return rest();
+    }).then(function(parts) {
+      return new Blob(parts).arrayBuffer();
+    }).catch(function(error) {
+      if (error instanceof Refusal) throw error;
+      throw new Refusal(path, error instanceof RangeError ? 'does not fit in the page\u2019s memory'
+                                                          : 'could not be loaded: the connection failed');
     });
   }
-  function manifestOf(text) {
+
+  // The shape of the map that reader.js reads, so that a map from a
+  // manifest anyone can write never fails in the middle of a run.
+  function isMagazineMap(map) {
+    function object(x) { return x !== null && typeof x === 'object' && !Array.isArray(x); }
+    function text(x) { return typeof x === 'string'; }
+    function whole(x, low, high) { return Number.isInteger(x) && x >= low && x <= high; }
+    function listOf(x, each) { return Array.isArray(x) && x.every(each); }
+    function point(x) { return Array.isArray(x) && x.length === 2 && whole(x[0], 0, 639) && whole(x[1], 0, 199); }
+    if (!object(map) || !Array.isArray(map.stops)) return false;
+    var stops = map.stops.length;
+    function link(x) { return object(x) && text(x.label) && point(x.at) && whole(x.to, -1, stops - 1); }
+    function piece(x) { return object(x) && text(x.text) && text(x.ink) && whole(x.indent, 0, 319); }
+    function row(x) { return listOf(x, piece); }
+    function place(x) { return object(x) && text(x.fingerprint) && text(x.place) && listOf(x.links, link); }
+    function stop(x) {
+      return place(x) && text(x.path) && text(x.title) && listOf(x.rows, row) && listOf(x.clicks, point);
+    }
+    function skip(x) {
+      return Array.isArray(x) && x.length === 2 && whole(x[0], 0, 64000) && whole(x[1], 0, 64000 - x[0]);
+    }
+    return place(map.title) && map.stops.every(stop) && listOf(map.fingerprintSkips, skip);
+  }
+
+  function manifestOf(bytes) {
     var manifest;
     try {
-      manifest = JSON.parse(text);
+      manifest = JSON.parse(new TextDecoder('utf-8', {fatal: true}).decode(bytes));
     } catch (error) {
       manifest = null;
     }
     var good = manifest !== null && typeof manifest === 'object' && Array.isArray(manifest.files) &&
-      manifest.files.every(inFolder) &&
-      manifest.map !== null && typeof manifest.map === 'object' && Array.isArray(manifest.map.stops) &&
-      Array.isArray(manifest.map.fingerprintSkips);
+      isMagazineMap(manifest.map);
     if (!good) throw new Refusal(MANIFEST, 'is not what newsmag-export writes');
-    return manifest;
+    // Each file once, and no more of them than the programs read from a folder.
+    var files = Array.from(new Set(manifest.files));
+    var most = asked('newsmag_served_file_count_limit');
+    if (files.length > most) {
+      throw new Refusal(MANIFEST, 'lists ' + files.length + ' files, more than the ' + most + ' an issue folder may have');
+    }
+    if (!files.every(function(path) { return typeof path === 'string' && asked('newsmag_served_file_limit', path) > 0; })) {
+      throw new Refusal(MANIFEST, 'is not what newsmag-export writes');
+    }
+    return {files: files, map: manifest.map};
+  }
+
+  // Into the program's file system, where it reads the folder.
+  function kept(path, bytes) {
+    var file = '/' + name + '/' + path;
+    try {
+      FS.mkdirTree(file.slice(0, file.lastIndexOf('/')));
+      FS.writeFile(file, new Uint8Array(bytes));
+    } catch (error) {
+      throw new Refusal(path, error instanceof RangeError ? 'does not fit in the page\u2019s memory'
+                                                          : 'cannot be put beside the folder\u2019s other files');
+    }
+  }
+
+  // A few fetches at a time, as a browser sends them anyway; the first
+  // failure ends them all.
+  function fetchedAll(files) {
+    var folderLimit = asked('newsmag_served_folder_limit');
+    var next = 0;
+    function worker() {
+      if (next === files.length) return Promise.resolve();
+      var path = files[next++];
+      return fetched(path, asked('newsmag_served_file_limit', path), folderLimit).then(function(bytes) {
+        kept(path, bytes);
+        return worker();
+      });
+    }
+    var workers = [];
+    for (var i = 0; i < Math.min(6, files.length); i += 1) workers.push(worker());
+    return Promise.all(workers);
   }
 
   Module['preRun'] = (Module['preRun'] || []).concat(function() {
     addRunDependency('issue');  // never removed after a problem: nothing runs
-    if (!named) return;
-    fetched(MANIFEST, function(response) { return response.text(); }).then(manifestOf)
-      .then(function(manifest) {
-        return Promise.all(manifest.files.map(function(path) {
-          return fetched(path, function(response) { return response.arrayBuffer(); }).then(function(bytes) {
-            var file = '/' + name + '/' + path;
-            FS.mkdirTree(file.slice(0, file.lastIndexOf('/')));
-            FS.writeFile(file, new Uint8Array(bytes));
-          });
-        })).then(function() { return manifest; });
-      })
-      .then(function(manifest) {
-        Module['useMagazineMap'](manifest.map);
-        removeRunDependency('issue');
-      }, function(error) {
-        var why = error instanceof Refusal ? error.text : 'its files did not arrive whole.';
-        Module['refuseToRun']('The issue \u201c' + name + '\u201d cannot be shown: ' + why);
-      });
+    if (names.length !== 1 || !asked('newsmag_served_name', name)) {
+      Module['refuseToRun']('\u201c?issue=\u201d takes the name of one folder beside this page (letters, digits, ' +
+        '\u201c-\u201d, \u201c_\u201d and \u201c.\u201d, but not \u201c.\u201d first), so this address names no issue.');
+      return;
+    }
+    var map;
+    fetched(MANIFEST, asked('newsmag_served_manifest_limit')).then(manifestOf).then(function(manifest) {
+      map = manifest.map;
+      return fetchedAll(manifest.files);
+    }).then(function() {
+      Module['useMagazineMap'](map);
+    }).then(function() {
+      removeRunDependency('issue');
+    }, function(error) {
+      stopped.abort();
+      var why = error instanceof Refusal ? error.text : 'its files did not arrive whole.';
+      Module['refuseToRun']('The issue \u201c' + name + '\u201d cannot be shown: ' + why);
+    });
   });
 })();

@@ -5,7 +5,12 @@
 // its link), the panel reads the changed text and its buttons lead on with
 // the address keeping ?issue=; a faulty copy shows its FILE:LINE lines; an
 // address that names no folder beside the page, or a folder that is not
-// there, gives a plain message and the magazine does not run.
+// there, gives a plain message and the magazine does not run. Folders made
+// here beside it from the copy: the largest files the programs take (the
+// page's memory grows to them) show the copy; a malformed map or list of
+// files, a file or a folder over its limit and a list longer than a folder
+// may have are each refused in the notice, fetching no more than needed;
+// a file listed many times is fetched once.
 //
 //   node issue_test.mjs URL ISSUE FAULTY SNAPSHOTS CHANGED_TEXT NEW_TEXT
 //
@@ -16,6 +21,7 @@
 // NEW_TEXT on the added one.
 import fs from 'node:fs';
 import path from 'node:path';
+import zlib from 'node:zlib';
 import { canvasRgb, launchChromium, readRgb, tally, until } from './browser_audit.mjs';
 
 const [url, issueFolder, faulty, snapshotDir, changedText, newText] = process.argv.slice(2);
@@ -75,6 +81,134 @@ async function refused(page, query, expected, what) {
   const elsewhere = requests.filter((address) => new URL(address).origin !== site.origin);
   check(elsewhere.length === 0, `${what}: nothing is fetched from elsewhere`, elsewhere.join(' '));
   page.removeAllListeners('request');
+  // How many of the folder's files the page asked for.
+  return requests.filter((address) => new URL(address).search === '' && new URL(address).pathname.split('/').length > 2).length;
+}
+
+// Beside the copy: a folder NAME of the copy's files with its web-issue.json
+// changed by edit, and FILES (path: bytes) written over them.
+const manifestFile = path.join(issueFolder, 'web-issue.json');
+function besideCopy(name, files = {}, edit = (manifest) => manifest) {
+  const folder = path.join(path.dirname(issueFolder), name);
+  fs.rmSync(folder, { recursive: true, force: true });
+  fs.cpSync(issueFolder, folder, { recursive: true });
+  fs.writeFileSync(path.join(folder, 'web-issue.json'), JSON.stringify(edit(JSON.parse(fs.readFileSync(manifestFile)))));
+  for (const [file, bytes] of Object.entries(files)) fs.writeFileSync(path.join(folder, file), bytes);
+}
+
+// The copy's title picture grown to SIZE bytes by a private chunk that
+// every reader skips.
+function paddedPng(size) {
+  const png = fs.readFileSync(path.join(issueFolder, 'assets/title_picture.png'));
+  const afterHeader = 8 + 25;
+  const type = Buffer.from('paDd');
+  const data = Buffer.alloc(size - png.length - 12, 0x5a);
+  const length = Buffer.alloc(4);
+  length.writeUInt32BE(data.length);
+  const crc = Buffer.alloc(4);
+  crc.writeUInt32BE(zlib.crc32(Buffer.concat([type, data])));
+  return Buffer.concat([png.subarray(0, afterHeader), length, type, data, crc, png.subarray(afterHeader)]);
+}
+
+// The copy's page file FILE made SIZE bytes long by comment lines.
+function paddedPageFile(file, size) {
+  const text = fs.readFileSync(path.join(issueFolder, file));
+  const line = `#${' '.repeat(62)}\n`;
+  const rest = size - text.length;
+  const left = rest % line.length;
+  const last = left === 0 ? '' : left === 1 ? '\n' : `#${' '.repeat(left - 2)}\n`;
+  return Buffer.concat([text, Buffer.from(line.repeat(Math.floor(rest / line.length)) + last)]);
+}
+
+// What the page asks the program a folder may hold.
+const limitOf = (page, question) => page.evaluate((asked) => Module[`_${asked}`]() >>> 0, question);
+const mib = (bytes) => `${bytes / 1048576} MiB`;
+
+// The largest files the programs read, and a folder of the budget's size,
+// show the copy like the copy itself.
+async function largestFiles(page, folderLimit) {
+  const manifest = JSON.parse(fs.readFileSync(manifestFile));
+  // Seven page files of 4 MiB and the title picture filling the rest.
+  const grown = manifest.files.filter((file) => file.startsWith('pages/')).slice(0, 7);
+  const kept = manifest.files.filter((file) => !grown.includes(file) && file !== 'assets/title_picture.png');
+  const keptBytes = kept.reduce((sum, file) => sum + fs.statSync(path.join(issueFolder, file)).size, 0);
+  const fullFolder = Object.fromEntries(grown.map((file) => [file, paddedPageFile(file, 4 << 20)]));
+  fullFolder['assets/title_picture.png'] = paddedPng(folderLimit - grown.length * (4 << 20) - keptBytes);
+  const cases = [
+    ['largest-title', { 'assets/title_picture.png': paddedPng(16 << 20) }, 'a title picture of 16 MiB'],
+    ['largest-page', { 'pages/members.txt': paddedPageFile('pages/members.txt', 4 << 20) }, 'a page file of 4 MiB'],
+    ['largest-folder', fullFolder, `a folder of ${mib(folderLimit)}`],
+  ];
+  for (const [name, files, what] of cases) {
+    besideCopy(name, files);
+    await page.goto(`${url}?issue=${name}`);
+    check(await shows(page, 'title'), `${what}: the page shows the folder`, await notice(page));
+    fs.rmSync(path.join(path.dirname(issueFolder), name), { recursive: true });
+  }
+}
+
+// Each edit of the copy's web-issue.json is refused as not the exporter's.
+async function malformedManifests(page) {
+  const stop = (manifest, change) => { Object.assign(manifest.map.stops[0], change); return manifest; };
+  const cases = [
+    ['stops [null]', (manifest) => { manifest.map.stops = [null]; return manifest; }],
+    ['no title', (manifest) => { delete manifest.map.title; return manifest; }],
+    ['stops a string', (manifest) => { manifest.map.stops = 'stops'; return manifest; }],
+    ['no map', (manifest) => { delete manifest.map; return manifest; }],
+    ['a stop\'s rows a number', (manifest) => stop(manifest, { rows: 7 })],
+    ['a piece without text', (manifest) => stop(manifest, { rows: [[{ indent: 1, ink: '#fff' }]] })],
+    ['an indent of a billion', (manifest) => stop(manifest, { rows: [[{ indent: 1e9, text: 'x', ink: '#fff' }]] })],
+    ['a link to no stop', (manifest) => stop(manifest, { links: [{ label: 'NEXT', at: [1, 1], to: 99999 }] })],
+    ['a click off the screen', (manifest) => stop(manifest, { clicks: [[5000, 1]] })],
+    ['skipped pixels past the picture', (manifest) => { manifest.map.fingerprintSkips = [[0, 1e9]]; return manifest; }],
+    ['files not a list', (manifest) => { manifest.files = 'pages/bbs.txt'; return manifest; }],
+    ['a dot file', (manifest) => { manifest.files.push('pages/.members.txt'); return manifest; }],
+    ['a name past ASCII', (manifest) => { manifest.files.push('pages/\u00e9t\u00e9.txt'); return manifest; }],
+    ['a file outside', (manifest) => { manifest.files.push('../next-issue/pages/bbs.txt'); return manifest; }],
+  ];
+  for (const [what, edit] of cases) {
+    besideCopy('bad-map', {}, edit);
+    await refused(page, 'issue=bad-map', 'bad-map/web-issue.json is not what newsmag-export writes', `a manifest with ${what}`);
+  }
+}
+
+// Limits counted while the files arrive: the load stops at the file that
+// passes one (the few fetches under way at that moment stop too), so most
+// of a long list is never fetched; a file listed again is fetched once.
+async function fetchLimits(page, folderLimit) {
+  const mostFiles = await limitOf(page, 'newsmag_served_file_count_limit');
+  const manifestLimit = await limitOf(page, 'newsmag_served_manifest_limit');
+  const pageFile = Buffer.alloc(4 << 20, 0x23);
+  const filling = Array.from({ length: folderLimit / pageFile.length + 12 }, (_, i) => `pages/filler${i}.txt`);
+  const many = Array.from({ length: mostFiles + 1 }, (_, i) => `pages/p${i}.txt`);
+  // At most this many fetches of the folder's files: the manifest, the files
+  // within the limit and those under way when one passes it.
+  const underWay = 6;
+  const cases = [
+    ['over-file', { 'pages/zz.txt': Buffer.alloc((4 << 20) + 1, 0x23) }, (m) => { m.files.unshift('pages/zz.txt'); return m; },
+     'over-file/pages/zz.txt is larger than 4 MiB, the limit.', 'a page file over 4 MiB', 1 + underWay],
+    ['over-folder', Object.fromEntries(filling.map((file) => [file, pageFile])), (m) => { m.files = filling; return m; },
+     `.txt takes the folder\u2019s files past ${mib(folderLimit)}, the limit.`, 'files over the folder\'s budget',
+     1 + folderLimit / pageFile.length + underWay],
+    ['too-many', {}, (m) => { m.files = many; return m; },
+     `too-many/web-issue.json lists ${many.length} files, more than the ${mostFiles} an issue folder may have`,
+     'more files than a folder may have', 1],
+    ['over-manifest', { 'web-issue.json': Buffer.alloc(manifestLimit + 1, 0x20) }, (m) => m,
+     `over-manifest/web-issue.json is larger than ${mib(manifestLimit)}, the limit`, 'a manifest over its limit', 1],
+  ];
+  for (const [name, files, edit, expected, what, most] of cases) {
+    besideCopy(name, files, edit);
+    const fetched = await refused(page, `issue=${name}`, expected, what);
+    check(fetched <= most, `${what}: at most ${most} fetches from the folder`, `${fetched}`);
+    fs.rmSync(path.join(path.dirname(issueFolder), name), { recursive: true });
+  }
+  besideCopy('repeated', {}, (m) => { m.files = Array(mostFiles).fill(m.files).flat(); return m; });
+  const requests = [];
+  page.on('request', (request) => requests.push(request.url()));
+  await page.goto(`${url}?issue=repeated`);
+  check(await shows(page, 'title'), 'a manifest listing every file again and again shows the folder', await notice(page));
+  check(new Set(requests).size === requests.length, 'each file is fetched once');
+  page.removeAllListeners('request');
 }
 
 const plain = 'takes the name of one folder beside this page';
@@ -89,6 +223,13 @@ try {
   await refused(page, 'issue=../x', plain, '?issue=../x');
   await refused(page, `issue=${encodeURIComponent('https://example.org/x')}`, plain, '?issue=https://example.org/x');
   await refused(page, 'issue=no-such-issue', 'no-such-issue/web-issue.json is not on the server', 'a missing folder');
+  await refused(page, `issue=${issue}%00`, plain, '?issue= with a NUL');
+  await refused(page, 'issue=.hidden', plain, '?issue=.hidden');
+  await title(page);
+  const folderLimit = await limitOf(page, 'newsmag_served_folder_limit');
+  await largestFiles(page, folderLimit);
+  await malformedManifests(page);
+  await fetchLimits(page, folderLimit);
 } finally {
   await browser.close();
 }

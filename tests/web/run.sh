@@ -3,8 +3,8 @@
 # headless Chromium through the replay scripts in this folder, and compares
 # its canvas with the headless runner's snapshots of the same scripts; then
 # the reader's panel, the layout at every window size, quick clicks and
-# taps, and an issue folder served beside the page; the page passes the Nu
-# HTML checker and Lighthouse. Also prints the size of what a browser
+# taps, and an issue folder served beside the page (with folders made to
+# break it); the page passes the Nu HTML checker and Lighthouse. Also prints the size of what a browser
 # downloads.
 #
 # Needs (installs none of them): emscripten, chromium, Node.js with npm,
@@ -115,7 +115,8 @@ node "$here/click_test.mjs" "http://127.0.0.1:$port/" "$web_build/backends/brows
 # folder of its own: the changed copy of the built-in issue that the tests
 # of edited issues share, written for the web by the exporter, against the
 # runner's snapshots of it; the same copy made faulty after its export;
-# names of no folder beside the page.
+# names of no folder beside the page; hostile folders that the test makes
+# beside the copy.
 kill "$server"
 issue_site=$work/issue-site
 issue=$issue_site/next-issue
