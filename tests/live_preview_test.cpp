@@ -11,6 +11,7 @@
 
 #include "issue/use_issue_folder.h"
 #include "issue/write_issue.h"
+#include "tests/test_module.h"
 #include "tests/test_support.h"
 
 namespace {
@@ -166,6 +167,26 @@ TEST_F(LivePreviewTest, AGoodSavePutsTheChangeInUseOnTheWayToTheReadersPlace) {
         changed = changed || line.text == "Kestrel - Marc Aubretin";
     }
     EXPECT_TRUE(changed);
+}
+
+// A tracker saves its module in place; the playlist names a new tune.
+TEST_F(LivePreviewTest, ASavedModuleOrPlaylistIsCheckedAndItsTunesTakenOnce) {
+    const ReaderPlace place = PlaceOf("infos/members/1");
+    std::ofstream(folder_ + "/music/extra.MOD", std::ios::binary) << TestModule().substr(0, 1200);
+    std::ofstream(folder_ + "/music/playlist.txt", std::ios::app) << "extra.MOD | 1 | Extra | Kestrel\n";
+    LivePreview::Look look = LookAfterSave(place);
+    EXPECT_EQ(look.result, LivePreview::Look::Result::kFaulty);
+    EXPECT_EQ(look.problems, std::vector<std::string>{folder_ + "/music/extra.MOD: a damaged or truncated module: the "
+                                                                "player cannot read it whole"});
+    std::ofstream(folder_ + "/music/extra.MOD", std::ios::binary) << TestModule(1, "extra");
+    look = LookAfterSave(place, LivePreview::Clock::now() + 2 * kSaveQuietTime);
+    ASSERT_EQ(look.result, LivePreview::Look::Result::kReload);
+    preview_->NextRun();
+    const std::vector<Tune> tunes = preview_->TakeTunes();
+    ASSERT_FALSE(tunes.empty());
+    EXPECT_EQ(tunes.back().title, "Extra");
+    EXPECT_EQ(tunes.back().module, TestModule(1, "extra"));
+    EXPECT_TRUE(preview_->TakeTunes().empty());
 }
 
 TEST_F(LivePreviewTest, AReaderOnTheTitleStaysThere) {
