@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <optional>
 #include <system_error>
 
 #include "issue/builtin_issue.h"
@@ -40,20 +41,21 @@ std::vector<Tune> ReadTunes(const ReadMusicFile& read, const std::function<std::
     for (const PlaylistProblem& problem : found) {
         problems.push_back(shown(kPlaylist) + ":" + std::to_string(problem.line) + ": " + problem.message);
     }
-    // Each module once, however often the playlist names it.
-    std::map<std::string, std::string> modules;
+    // Each module read and said once, however often the playlist names it.
+    std::map<std::string, std::optional<std::string>> modules;
     for (Tune& tune : tunes) {
         if (auto known = modules.find(tune.file); known != modules.end()) {
-            tune.module = known->second;
+            if (known->second) tune.module = *known->second;
             continue;
         }
         MusicFile module = read(tune.file, kModuleSizeLimit);
         if (module.error.empty()) module.error = ModuleProblem(module.bytes);
         if (!module.error.empty()) {
             problems.push_back(shown(tune.file) + ": " + module.error);
+            modules[tune.file] = std::nullopt;
             continue;
         }
-        tune.module = modules[tune.file] = std::move(module.bytes);
+        tune.module = *(modules[tune.file] = std::move(module.bytes));
     }
     if (problems.size() != before) return {};
     return tunes;

@@ -82,7 +82,10 @@ TEST_F(IssueMusicTest, RefusesWhatIsWrongNamingTheFileAndLine) {
          "music/playlist.txt:3: TIMES '0' is no number from 1 to 99"},
         {"a tune's file missing", [](const fs::path& music) { fs::remove(music / "b.mod"); },
          "music/b.mod: cannot open the file: No such file or directory"},
-        {"an empty module", [](const fs::path& music) { Write(music / "b.mod", ""); },
+        {"an empty module named twice", [](const fs::path& music) {
+             Write(music / "b.mod", "");
+             Write(music / "playlist.txt", "b.mod | 1 | Beta | K. Vale\na.mod | 1 | Alpha | Kestrel\nb.mod | 2 | Beta | K. Vale\n");
+         },
          "music/b.mod: an empty file, not a module"},
         {"a truncated module", [](const fs::path& music) { Write(music / "b.mod", TestModule().substr(0, 1200)); },
          "music/b.mod: a damaged or truncated module: the player cannot read it whole"},
