@@ -7,30 +7,9 @@
 #include "app/catalogue.h"
 #include "app/layout.h"
 #include "app/main_menu_texts.h"
+#include "app/stop_address.h"
 
 namespace {
-
-// "TRACKS 1995" -> "tracks-1995": lower case, words joined by hyphens.
-std::string Slug(std::string_view label) {
-    std::string slug;
-    for (char c : label) {
-        const bool alnum = (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
-        if (c >= 'A' && c <= 'Z') {
-            slug += static_cast<char>(c - 'A' + 'a');
-        } else if (alnum) {
-            slug += c;
-        } else if (!slug.empty() && slug.back() != '-') {
-            slug += '-';
-        }
-    }
-    while (!slug.empty() && slug.back() == '-') slug.pop_back();
-    return slug;
-}
-
-std::string FileName(std::string path) {
-    std::replace(path.begin(), path.end(), '/', '-');
-    return path;
-}
 
 // Lines by row, then column: the order a reader reads them in.
 std::vector<PageLine> ReadingOrder(std::span<const PageLine> lines) {
@@ -55,10 +34,12 @@ public:
 private:
     // Adds the menu and everything below it; returns the menu's stop. name:
     // how a reader calls the menu, the label of the item that opens it.
+    // step: the click on the previous stop that opens the menu.
     int AddMenu(const Menu& menu, std::string_view name, const std::string& slug, std::vector<int> trail,
-                const std::vector<HitRect>& clicks, int parent, int previous) {
+                const HitRect& step, int parent, int previous) {
         const bool main = &menu == &TheMainMenu;
-        const int self = NewStop(Stop::Kind::Menu, slug.empty() ? "main" : slug, menu.title, previous, trail, clicks);
+        const int self = NewStop(Stop::Kind::Menu, slug.empty() ? std::string(kMainMenuAddress) : slug, menu.title,
+                                 previous, step, trail);
         Stop& stop = map_.stops[static_cast<std::size_t>(self)];
         stop.place = main ? std::string(name) : std::string(name) + " menu";
         if (main) {
@@ -67,27 +48,27 @@ private:
         }
         trail.push_back(self);
         for (const MenuItem& item : menu.items) {
-            std::vector<HitRect> path = clicks;
-            path.push_back(item.rect);
-            const std::string itemSlug = (slug.empty() ? "" : slug + "/") + Slug(item.label);
+            const std::string itemSlug = (slug.empty() ? "" : slug + "/") + AddressWord(item.label);
             const int target = item.menu != nullptr
-                                   ? AddMenu(*item.menu, item.label, itemSlug, trail, path, self, self)
-                                   : AddSequence(*item.sequence, item.label, itemSlug, trail, path, self);
+                                   ? AddMenu(*item.menu, item.label, itemSlug, trail, item.rect, self, self)
+                                   : AddSequence(*item.sequence, item.label, itemSlug, trail, item.rect, self);
             map_.stops[static_cast<std::size_t>(self)].links.push_back({std::string(item.label), item.rect, target});
         }
         map_.stops[static_cast<std::size_t>(self)].links.push_back({"EXIT", ExitButton, parent});
         return self;
     }
 
-    // Adds the sequence's screens; returns the first one's stop.
+    // Adds the sequence's screens; returns the first one's stop. opening:
+    // the menu's item that opens the sequence; NEXT leads on from there.
     int AddSequence(const PageSequence& sequence, std::string_view label, const std::string& slug,
-                    const std::vector<int>& trail, std::vector<HitRect> clicks, int menu) {
+                    const std::vector<int>& trail, const HitRect& opening, int menu) {
         const int first = static_cast<int>(map_.stops.size());
         const std::size_t count = sequence.screens.size();
         for (std::size_t i = 0; i < count; ++i) {
             const PageScreen& screen = sequence.screens[i];
             const int self = NewStop(Stop::Kind::Screen, slug + "/" + std::to_string(i + 1), screen.title,
-                                     i == 0 ? menu : first + static_cast<int>(i) - 1, trail, clicks);
+                                     i == 0 ? menu : first + static_cast<int>(i) - 1, i == 0 ? opening : NextButton,
+                                     trail);
             Stop& stop = map_.stops[static_cast<std::size_t>(self)];
             stop.place = std::string(label) + ", screen " + std::to_string(i + 1) + " of " + std::to_string(count);
             stop.lines = ReadingOrder(screen.lines);
@@ -98,14 +79,13 @@ private:
                 break;
             case ScreenEnding::ExitWait: stop.links = {{"EXIT", ExitButton, menu}}; break;
             }
-            clicks.push_back(NextButton);
         }
         return first;
     }
 
-    int NewStop(Stop::Kind kind, const std::string& path, std::string_view title, int previous,
-                const std::vector<int>& trail, const std::vector<HitRect>& clicks) {
-        Stop stop{kind, path, FileName(path), "", title, {}, {}, previous, trail, clicks};
+    int NewStop(Stop::Kind kind, const std::string& path, std::string_view title, int previous, const HitRect& step,
+                const std::vector<int>& trail) {
+        Stop stop{kind, path, AddressFileName(path), "", title, {}, {}, previous, step, trail};
         map_.stops.push_back(std::move(stop));
         return static_cast<int>(map_.stops.size()) - 1;
     }
@@ -122,6 +102,16 @@ const MagazineMap& TheMagazineMap() {
     return map;
 }
 
+std::vector<HitRect> ClicksTo(const MagazineMap& map, int stop) {
+    std::vector<HitRect> clicks;
+    // Each stop comes after the one before it in magazine order.
+    for (int at = stop; at > 0; at = map.stops[static_cast<std::size_t>(at)].previous) {
+        clicks.push_back(map.stops[static_cast<std::size_t>(at)].step);
+    }
+    std::reverse(clicks.begin(), clicks.end());
+    return clicks;
+}
+
 std::string PathOfPlace(const ReaderPlace& place) {
     if (!place.pastTitle) return {};
     std::string path;
@@ -130,11 +120,11 @@ std::string PathOfPlace(const ReaderPlace& place) {
     for (const int index : place.items) {
         if (menu == nullptr || index < 0 || static_cast<std::size_t>(index) >= menu->items.size()) break;
         const MenuItem& item = menu->items[static_cast<std::size_t>(index)];
-        path += (path.empty() ? "" : "/") + Slug(item.label);
+        path += (path.empty() ? "" : "/") + AddressWord(item.label);
         menu = item.menu;
         sequence = item.sequence;
     }
-    if (path.empty()) return "main";
+    if (path.empty()) return std::string(kMainMenuAddress);
     if (sequence != nullptr && place.screen >= 0) path += "/" + std::to_string(place.screen + 1);
     return path;
 }

@@ -30,8 +30,8 @@ struct Stop {
     std::vector<PageLine> lines;     // its grid-font text, in reading order
     std::vector<StopLink> links;     // items first, then the buttons
     int previous = kEnd;             // the stop a reader saw just before
+    HitRect step{};                  // the click there that leads here
     std::vector<int> trail;          // the menus above it, from the main menu
-    std::vector<HitRect> clicks;     // from the main menu, the clicks that reach it
 };
 
 struct MagazineMap {
@@ -43,6 +43,11 @@ struct MagazineMap {
 const MagazineMap& TheMagazineMap();
 // Built from the issue in use now (which must outlive it).
 MagazineMap MapOfIssueInUse();
+
+// From the main menu, the clicks that reach the stop: the steps of the
+// stops before it, followed back to the main menu. A stop keeps only its
+// own step, so that the map grows with the screens and not with their square.
+std::vector<HitRect> ClicksTo(const MagazineMap& map, int stop);
 
 // The path of the stop where the reader is, in the issue in use: "main",
 // "releases", "releases/tracks-1995/3"; empty before the main menu.

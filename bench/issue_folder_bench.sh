@@ -3,15 +3,19 @@
 # time and peak memory (maximum resident size, from /usr/bin/time -v) of
 # newsmag-replay --issue showing the main menu, for the built-in issue, the
 # largest folder the budgets allow, the worst PNG the reader accepts, and
-# what is refused at the limits. Prints; never fails.
+# what is refused at the limits; then of newsmag-export --web-issue (the
+# magazine map, a tour of every screen and the manifest) for 10, 100, 1,000
+# screens and the most an issue can have, with the manifest's size, which
+# should all grow in proportion to the screens. Prints; never fails.
 #
 # usage: bash bench/issue_folder_bench.sh [BUILD_DIR]
 BUILD=${1:-build}
 export LC_ALL=C
 root=$(cd "$(dirname "$0")/.." && pwd)
 replay="$BUILD/newsmag-replay"
-if [ ! -x "$replay" ] || [ ! -x /usr/bin/time ]; then
-    echo "issue folder bench: $replay or /usr/bin/time is missing; nothing measured"
+export_tool="$BUILD/newsmag-export"
+if [ ! -x "$replay" ] || [ ! -x "$export_tool" ] || [ ! -x /usr/bin/time ]; then
+    echo "issue folder bench: $replay, $export_tool or /usr/bin/time is missing; nothing measured"
     exit 0
 fi
 
@@ -29,12 +33,14 @@ builtin_copy() {
     cp "$root"/assets/fonts/*_font.* "$1/assets/fonts/"
 }
 
-# One line: what, the folder's size, the exit status, elapsed time, peak memory.
+# One line: what, the folder's size, the exit status, elapsed time, peak
+# memory; of the runner showing the main menu, or of the command given.
 measure() {
     local what=$1 folder=$2 status
+    shift 2
+    [ $# -gt 0 ] || set -- "$replay" --issue "$folder" --out "$work/out" "$work/script"
     rm -rf "$work/out" && mkdir "$work/out"
-    /usr/bin/time -v "$replay" --issue "$folder" --out "$work/out" "$work/script" \
-        > /dev/null 2> "$work/time"
+    /usr/bin/time -v "$@" > /dev/null 2> "$work/time"
     status=$(awk -F': ' '/Exit status/ { print $2 }' "$work/time")
     awk -F': ' -v what="$what" -v size="$(du -sb --apparent-size "$folder" | cut -f1)" -v status="$status" '
         /Elapsed \(wall clock\)/ { n = split($2, t, ":"); elapsed = t[n] + (n > 1 ? 60 * t[n - 1] : 0) }
@@ -127,3 +133,45 @@ builtin_copy "$links"
 head -c 4000000 /dev/zero > "$links/pages/a.txt"
 for i in $(seq 199); do ln "$links/pages/a.txt" "$links/pages/a$i.txt"; done
 measure "refused: 200 links to a 4 MB page file (800 MB unbudgeted)" "$links"
+
+# The magazine map: an issue of N one-line screens in as few sequences as
+# the limit of screens a sequence allows, four to a menu, the menus in the
+# main menu (16 sequences at most); the export's manifest holds the map.
+most_per_sequence=$(sed -n 's/^inline constexpr std::size_t kMostScreensPerSequence = \([0-9]*\);/\1/p' \
+    "$root/issue/pages/page_parser.h")
+mapped_issue() {
+    local folder=$1 screens=$2
+    builtin_copy "$folder"
+    find "$folder/pages" -name '*.txt' ! -name main_menu.txt -delete
+    python3 - "$folder/pages" "$screens" "$most_per_sequence" <<'PY'
+import math, os, sys
+pages, screens, most = sys.argv[1], int(sys.argv[2]), int(sys.argv[3])
+sequences = math.ceil(screens / most)
+menus = math.ceil(sequences / 4)
+rows = ["5  70   12  71 262  80", "5  90   12  91 358 100", "5 110   12 111 166 120", "5 130   10 130 292 140"]
+letters = "ABCD"
+catalogue = "catalogue\nmenu main exit 60 |QUARNEL TEAM\n"
+catalogue += "".join(f"item {rows[m]} menu{letters[m].lower()} |{letters[m]}\n" for m in range(menus))
+for s in range(sequences):
+    m, i = divmod(s, 4)
+    if i == 0:
+        catalogue += f"menu menu{letters[m].lower()} next 100 |{letters[m]} :\n"
+    catalogue += f"item {rows[i]} Seq{letters[m]}{i} |{letters[m]}{i + 1}\n"
+    count = screens // sequences + (1 if s < screens % sequences else 0)
+    text = f"sequence Seq{letters[m]}{i}\nmenu menu{letters[m].lower()}\ntitle 95 |{letters[m]}{i + 1}\n"
+    for n in range(1, count + 1):
+        text += f"screen\n 7  1   1 |Screen {n}\nend {'next' if n < count else 'exit'}\n"
+    open(os.path.join(pages, f"seq_{s}.txt"), "w").write(text)
+open(os.path.join(pages, "catalogue.txt"), "w").write(catalogue)
+PY
+}
+for screens in 10 100 1000 $((16 * most_per_sequence)); do
+    folder=$work/mapped
+    rm -rf "$folder"
+    mapped_issue "$folder" "$screens"
+    measure "$(printf 'map of %5d screens: newsmag-export --web-issue' "$screens")" "$folder" \
+        "$export_tool" --issue "$folder" --web-issue
+    [ -f "$folder/web-issue.json" ] &&
+        echo "    manifest $(stat -c %s "$folder/web-issue.json") bytes, $(($(stat -c %s "$folder/web-issue.json") / screens)) a screen"
+done
+exit 0

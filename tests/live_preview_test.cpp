@@ -30,23 +30,27 @@ int StopNamed(const MagazineMap& map, const std::string& path) {
     return 0;
 }
 
+// The runner's script from the title to the stop.
+std::string ScriptTo(const MagazineMap& map, int stop) {
+    std::string script = "key Enter\n";
+    for (const HitRect& click : ClicksTo(map, stop)) script += Click(click);
+    return script;
+}
+
 // Where a run that took a stop's clicks stopped, the magazine's record of
 // the place names that stop: every menu and every screen.
 TEST(ReaderPlace, NamesEveryStopAReaderReaches) {
     EXPECT_EQ(PathOfPlace((RunMagazine("snap t\n"), TheReaderPlace)), "") << "the title";
-    for (const Stop& stop : TheMagazineMap().stops) {
-        std::string script = "key Enter\n";
-        for (const HitRect& click : stop.clicks) script += Click(click);
-        RunMagazine(script + "snap s\n");
-        EXPECT_EQ(PathOfPlace(TheReaderPlace), stop.path);
+    const MagazineMap& map = TheMagazineMap();
+    for (std::size_t i = 0; i < map.stops.size(); ++i) {
+        RunMagazine(ScriptTo(map, static_cast<int>(i)) + "snap s\n");
+        EXPECT_EQ(PathOfPlace(TheReaderPlace), map.stops[i].path);
     }
 }
 
 TEST(ReaderPlace, LeavingASequenceOrMenuLeavesItsPlace) {
     const MagazineMap& map = TheMagazineMap();
-    const Stop& screen = map.stops[static_cast<std::size_t>(StopNamed(map, "infos/members/2"))];  // EXIT
-    std::string script = "key Enter\n";
-    for (const HitRect& click : screen.clicks) script += Click(click);
+    const std::string script = ScriptTo(map, StopNamed(map, "infos/members/2"));  // its button is EXIT
     RunMagazine(script + Click(ExitButton) + "snap s\n");
     EXPECT_EQ(PathOfPlace(TheReaderPlace), "infos");
     RunMagazine(script + Click(ExitButton) + Click(ExitButton) + "snap s\n");
@@ -74,13 +78,20 @@ TEST(NearestStop, IsTheStopOrTheNearestOneTheIssueHas) {
 
 TEST(PathToStop, LeavesTheTitleThenClicksTheStopsClicks) {
     const MagazineMap& map = TheMagazineMap();
-    const Stop& stop = map.stops[static_cast<std::size_t>(StopNamed(map, "infos/members/2"))];
+    const auto item = [&map](const char* menu, const char* label) {
+        for (const StopLink& link : map.stops[static_cast<std::size_t>(StopNamed(map, menu))].links) {
+            if (link.label == label) return link.rect;
+        }
+        ADD_FAILURE() << "no item " << label;
+        return HitRect{};
+    };
+    // INFOS in the main menu, MEMBERS in its menu, NEXT on MEMBERS' first screen.
     std::vector<Step> expected{{Step::Kind::Key}};
-    for (const HitRect& click : stop.clicks) {
+    for (const HitRect& click : {item("main", "INFOS"), item("infos", "MEMBERS"), NextButton}) {
         expected.push_back({Step::Kind::Press, CentreX(click), CentreY(click)});
         expected.push_back({Step::Kind::Release, CentreX(click), CentreY(click)});
     }
-    EXPECT_EQ(PathToStop(stop).Steps(), expected);
+    EXPECT_EQ(PathToStop(map, StopNamed(map, "infos/members/2")).Steps(), expected);
 }
 
 // A copy of the built-in issue under a live preview, saved as an editor
@@ -117,11 +128,7 @@ protected:
 
     static ReaderPlace PlaceOf(const std::string& path) {
         const MagazineMap& map = TheMagazineMap();
-        std::string script = "key Enter\n";
-        for (const HitRect& click : map.stops[static_cast<std::size_t>(StopNamed(map, path))].clicks) {
-            script += Click(click);
-        }
-        RunMagazine(script + "snap s\n");
+        RunMagazine(ScriptTo(map, StopNamed(map, path)) + "snap s\n");
         return TheReaderPlace;
     }
 
@@ -161,7 +168,7 @@ TEST_F(LivePreviewTest, AGoodSavePutsTheChangeInUseOnTheWayToTheReadersPlace) {
     EXPECT_EQ(LookAfterSave(place).result, LivePreview::Look::Result::kReload);
     const FastPath path = preview_->NextRun();
     const MagazineMap map = MapOfIssueInUse();
-    EXPECT_EQ(path.Steps(), PathToStop(map.stops[static_cast<std::size_t>(StopNamed(map, "infos/members/2"))]).Steps());
+    EXPECT_EQ(path.Steps(), PathToStop(map, StopNamed(map, "infos/members/2")).Steps());
     bool changed = false;
     for (const PageLine& line : map.stops[static_cast<std::size_t>(StopNamed(map, "infos/members/1"))].lines) {
         changed = changed || line.text == "Kestrel - Marc Aubretin";

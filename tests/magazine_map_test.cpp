@@ -39,10 +39,12 @@ TEST_F(ExportedSite, HasEveryMenuAndScreenOfTheMagazine) {
 // A click on each button or item of a place shows the place its link names;
 // EXIT in the main menu ends the program.
 TEST_F(ExportedSite, EveryLinkLeadsWhereTheButtonLeads) {
-    for (const Stop& stop : Map().stops) {
+    for (std::size_t i = 0; i < Map().stops.size(); ++i) {
+        const Stop& stop = Map().stops[i];
         for (const StopLink& link : stop.links) {
             const std::string where = stop.path + " " + link.label;
-            const ReplayResult run = RunMagazine(PathScript(stop) + ClickAt(link.rect) + "snap s\n");
+            const ReplayResult run =
+                RunMagazine(PathScript(Map(), static_cast<int>(i)) + ClickAt(link.rect) + "snap s\n");
             if (link.to == kEnd) {
                 EXPECT_TRUE(run.ended && run.exitCode == 0) << where;
                 continue;

@@ -78,3 +78,59 @@ TEST(PageCompiler, RefusesUnknownDuplicateAndMisfiledSequences) {
 }
 
 }  // namespace
+
+namespace {
+
+// A whole set whose main menu opens GREETINGS, MEMBERS and the INFOS menu
+// (with LEGAL) under the labels given: every stop's address comes from them.
+std::vector<PageFile> LabelledSet(const std::string& greetings, const std::string& members,
+                                  const std::string& infos) {
+    const auto sequence = [](const std::string& name, const std::string& menu) {
+        return "sequence " + name + "\nmenu " + menu + "\ntitle 95 |T\nscreen\nend exit\n";
+    };
+    return {{"catalogue.txt", "catalogue\nmenu main exit 60 |QUARNEL TEAM\n"
+                              "item 5 70 12 71 262 80 GreetingsPage |" + greetings + "\n"
+                              "item 5 90 12 91 358 100 MembersPages |" + members + "\n"
+                              "item 5 110 12 111 166 120 infos |" + infos + "\n"
+                              "menu infos next 100 |INFOS :\n"
+                              "item 5 70 12 71 262 80 LegalPages |LEGAL\n"},
+            {"main.txt", kMainMenuTexts},
+            {"greetings.txt", sequence("GreetingsPage", "main")},
+            {"members.txt", sequence("MembersPages", "main")},
+            {"legal.txt", sequence("LegalPages", "infos")}};
+}
+
+TEST(PageCompiler, RefusesLabelsWhoseStopsShareAnAddressOrAFileName) {
+    const struct {
+        const char* what;
+        std::string greetings, members, infos;
+        std::string problem;  // none: the set passes
+    } cases[] = {
+        {"distinct labels", "GREETINGS", "MEMBERS", "INFOS", ""},
+        {"no letter or digit", "GREETINGS", "!", "INFOS",
+         "catalogue.txt:4: the item '!' gives no address: a label needs a letter or a digit"},
+        {"the same words", "MEMBERS", "MEMBERS.", "INFOS",
+         "catalogue.txt:4: the address 'members/1' of screen 1 of the item 'MEMBERS.' is already the "
+         "address of screen 1 of the item 'MEMBERS' at line 3"},
+        {"the main menu's address", "GREETINGS", "MEMBERS", "MAIN",
+         "catalogue.txt:5: the address 'main' of the item 'MAIN' is already the address of the main menu "
+         "at line 2"},
+        {"another address, the same file", "A", "MEMBERS", "A 1",
+         "catalogue.txt:5: the address 'a-1' of the item 'A 1' makes the file name 'a-1', as the address "
+         "'a/1' of screen 1 of the item 'A' at line 3 does"},
+        {"the archive's contents page", "GREETINGS", "MEMBERS", "INDEX",
+         "catalogue.txt:5: the address 'index' of the item 'INDEX' makes the file name 'index', which "
+         "the reader's archive keeps for its own"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<PageProblem> problems;
+        const bool compiled = CompilePages(LabelledSet(c.greetings, c.members, c.infos), problems).has_value();
+        std::vector<std::string> messages;
+        for (const PageProblem& problem : problems) messages.push_back(FormatProblem(problem));
+        EXPECT_EQ(messages, c.problem.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.problem});
+        EXPECT_EQ(compiled, c.problem.empty());
+    }
+}
+
+}  // namespace

@@ -11,8 +11,9 @@ namespace fs = std::filesystem;
 // Each picture against a fresh run along the path to its place.
 TEST_F(ExportedSite, EveryPictureIsTheRunnersSnapshotOfThatPlace) {
     ExpectSamePicture(dir_ / "pictures/title.png", RunMagazine("snap t\n").snapshots.at(0));
-    for (const Stop& stop : Map().stops) {
-        const ReplayResult run = RunMagazine(PathScript(stop) + "snap s\n");
+    for (std::size_t i = 0; i < Map().stops.size(); ++i) {
+        const Stop& stop = Map().stops[i];
+        const ReplayResult run = RunMagazine(PathScript(Map(), static_cast<int>(i)) + "snap s\n");
         ASSERT_FALSE(run.ended) << stop.path;
         ExpectSamePicture(dir_ / PictureFile(stop.name), run.snapshots.at(0));
     }

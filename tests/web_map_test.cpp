@@ -5,12 +5,16 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <fstream>
 #include <regex>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "app/magazine_map.h"
+#include "issue/use_issue_folder.h"
+#include "issue/write_issue.h"
+#include "tests/test_support.h"
 #include "tools/export/tour.h"
 #include "tools/export/web_map.h"
 
@@ -51,7 +55,7 @@ TEST(WebMap, TheFingerprintLeavesOutExactlyTheButtonCells) {
 // The page leaves out the pixels the map lists: exactly those the
 // fingerprint leaves out.
 TEST(WebMap, ListsThePixelsTheFingerprintLeavesOut) {
-    const std::string script = WebMapScript(MagazineMap{}, TourPictures{{Blank(), {}}, {}});
+    const std::string script = WebMapScript(TheMagazineMap());
     std::smatch runs;
     ASSERT_TRUE(std::regex_search(script, runs, std::regex(R"("fingerprintSkips": \[(.*)\],)")));
     const std::string listedRuns = runs[1].str();
@@ -84,6 +88,43 @@ TEST(WebMap, EveryScreenHasAFingerprintOfItsOwn) {
     IndexedImage lit = pictures.stops.front().image;
     lit.pixels[22 * 320 + 5] = lit.pixels[22 * 320 + 5] == 0 ? 1 : 0;  // inside the EXIT button's cell
     EXPECT_EQ(ScreenFingerprint(lit), ScreenFingerprint(pictures.stops.front().image));
+}
+
+// However deep in a long sequence, a stop's entry says only its own step
+// from the stop before it: the map grows with the screens, not with their
+// square. The way to the last screen is still whole when followed back.
+TEST(WebMap, AStopsEntryDoesNotGrowWithTheScreensBeforeIt) {
+    constexpr int kScreens = 200;
+    const ScratchFolder scratch;
+    const std::string folder = scratch / "issue";
+    ASSERT_EQ(WriteIssueFolder(folder, BuiltInIssueFiles), "");
+    std::string members = "sequence MembersPages\nmenu infos\ntitle 95 |MEMBERS :\n";
+    for (int i = 1; i <= kScreens; ++i) {
+        members += "screen\n 7 1 1 |Member " + std::to_string(i) + (i < kScreens ? "\nend next\n" : "\nend exit\n");
+    }
+    std::ofstream(folder + "/pages/members.txt", std::ios::binary) << members;
+    const std::unique_ptr<LoadedIssue> issue = UseIssueFolder(folder);
+    ASSERT_NE(issue, nullptr);
+    const MagazineMap map = MapOfIssueInUse();
+    const std::string json = WebMapJson(map);
+    UseBuiltInIssue();
+
+    const auto entry = [&json](int screen) {
+        const std::size_t at = json.find("{\"path\":\"infos/members/" + std::to_string(screen) + "\"");
+        EXPECT_NE(at, std::string::npos) << screen;
+        return json.substr(at, json.find('\n', at) - at);
+    };
+    // Their texts, places and numbers differ by a few digits.
+    EXPECT_LE(entry(kScreens).size(), entry(2).size() + 12);
+
+    int last = 0;
+    while (map.stops[static_cast<std::size_t>(last)].path != "infos/members/" + std::to_string(kScreens)) ++last;
+    const std::vector<HitRect> clicks = ClicksTo(map, last);
+    ASSERT_EQ(clicks.size(), 2u + kScreens - 1);  // INFOS, MEMBERS, then NEXT on every screen before
+    for (std::size_t i = 2; i < clicks.size(); ++i) {
+        EXPECT_EQ(clicks[i].x1, NextButton.x1);
+        EXPECT_EQ(clicks[i].y1, NextButton.y1);
+    }
 }
 
 }  // namespace

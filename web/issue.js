@@ -99,8 +99,11 @@
     function piece(x) { return object(x) && text(x.text) && text(x.ink) && whole(x.indent, 0, 319); }
     function row(x) { return listOf(x, piece); }
     function place(x) { return object(x) && text(x.fingerprint) && text(x.place) && listOf(x.links, link); }
-    function stop(x) {
-      return place(x) && text(x.path) && text(x.title) && listOf(x.rows, row) && listOf(x.clicks, point);
+    // The way to a stop is its step from an earlier stop (none from the
+    // main menu), so following it back always ends.
+    function stop(x, index) {
+      return place(x) && text(x.path) && text(x.title) && listOf(x.rows, row) && whole(x.from, -1, index - 1) &&
+        (x.from < 0 || point(x.step));
     }
     function skip(x) {
       return Array.isArray(x) && x.length === 2 && whole(x[0], 0, 64000) && whole(x[1], 0, 64000 - x[0]);

@@ -121,6 +121,14 @@
     }
   };
 
+  // From the main menu, the clicks that reach a stop: each stop's step from
+  // the stop before it, which comes earlier in the map.
+  function clicksTo(stop) {
+    var clicks = [];
+    for (var at = stop; map.stops[at].from >= 0; at = map.stops[at].from) clicks.push(map.stops[at].step);
+    return clicks.reverse();
+  }
+
   // Brings the magazine to a screen: a new run that takes the way there at
   // full speed.
   function goTo(stop) {
@@ -129,7 +137,7 @@
     _newsmag_path_clear();
     if (stop !== TITLE) {
       _newsmag_path_leave_title();
-      map.stops[stop].clicks.forEach(function(point) { _newsmag_path_click(point[0], point[1]); });
+      clicksTo(stop).forEach(function(point) { _newsmag_path_click(point[0], point[1]); });
     }
     if (!readAgain.hidden) readAgain.click(); else _newsmag_path_go();
   }

@@ -47,7 +47,7 @@ FastPath LivePreview::NextRun() {
     }
     if (placePath_.empty()) return {};
     const MagazineMap map = MapOfIssueInUse();
-    return PathToStop(map.stops[static_cast<std::size_t>(NearestStop(map, placePath_))]);
+    return PathToStop(map, NearestStop(map, placePath_));
 }
 
 std::vector<std::string> LivePreview::BandLines(const std::vector<std::string>& problems) const {
@@ -59,9 +59,9 @@ std::vector<std::string> LivePreview::BandLines(const std::vector<std::string>& 
     return lines;
 }
 
-FastPath PathToStop(const Stop& stop) {
+FastPath PathToStop(const MagazineMap& map, int stop) {
     FastPath path;
     path.LeaveTitle();
-    for (const HitRect& click : stop.clicks) path.AddClick(CentreX(click), CentreY(click));
+    for (const HitRect& click : ClicksTo(map, stop)) path.AddClick(CentreX(click), CentreY(click));
     return path;
 }

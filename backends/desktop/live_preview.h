@@ -70,4 +70,4 @@ private:
 
 // The steps from the title to a stop: Enter, then its clicks from the main
 // menu.
-FastPath PathToStop(const Stop& stop);
+FastPath PathToStop(const MagazineMap& map, int stop);

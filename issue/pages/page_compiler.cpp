@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "issue/pages/address_checker.h"
 #include "issue/pages/catalogue_checker.h"
 #include "issue/pages/catalogue_parser.h"
 #include "issue/pages/issue_texts.h"
@@ -119,7 +120,10 @@ std::optional<PageSet> CheckedSet(const std::vector<PageFile>& files, std::vecto
     const SourceCatalogue* catalogue = set.catalogues.empty() ? nullptr : &set.catalogues.front();
     CheckSequences(set, catalogue, found);
     CheckDeclaredOnce(set.catalogues, "catalogue", "catalogue", "catalogue", found);
-    if (catalogue != nullptr) CheckSequencesAgainst(*catalogue, set.sequences, found);
+    if (catalogue != nullptr) {
+        CheckSequencesAgainst(*catalogue, set.sequences, found);
+        CheckAddresses(*catalogue, set.sequences, found);
+    }
     CheckDeclaredOnce(set.mainMenus, "main menu texts", "main menu", "main-menu", found);
     SortProblems(files, found);
     if (!found.empty()) {

@@ -76,7 +76,7 @@ constexpr const char* kHelp =
 
 void WriteWebMap(const std::string& target) {
     const MagazineMap& map = TheMagazineMap();
-    if (const std::string error = WriteOutputFile(target, WebMapScript(map, RunTour(map))); !error.empty()) {
+    if (const std::string error = WriteOutputFile(target, WebMapScript(map)); !error.empty()) {
         throw ExportError(target + ": " + error);
     }
 }
@@ -94,7 +94,7 @@ int WriteWebIssue(const std::string& folder) {
     }
     const MagazineMap& map = TheMagazineMap();
     const std::string target = (std::filesystem::path(folder) / kWebIssueFile).string();
-    const std::string json = WebIssueJson(files, map, RunTour(map));
+    const std::string json = WebIssueJson(files, map);
     if (json.size() > kServedManifestLimit) {
         std::cerr << target << ": the web edition's page reads at most " << (kServedManifestLimit >> 20)
                   << " MiB of it, and this issue's map takes " << json.size() << " bytes\n";

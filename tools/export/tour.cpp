@@ -13,9 +13,9 @@ const std::string kLeaveTitle = "key Enter\n";
 
 }  // namespace
 
-std::string PathScript(const Stop& stop) {
+std::string PathScript(const MagazineMap& map, int stop) {
     std::string script = kLeaveTitle;
-    for (const HitRect& rect : stop.clicks) script += Click(rect);
+    for (const HitRect& rect : ClicksTo(map, stop)) script += Click(rect);
     return script;
 }
 
@@ -42,19 +42,22 @@ std::string TourScript(const MagazineMap& map) {
     return script;
 }
 
-TourPictures RunTour(const MagazineMap& map) {
+void RunTour(const MagazineMap& map, const TakePicture& take) {
     const ParsedScript parsed = ParseScript(TourScript(map), "tour");
     if (!parsed.error.empty()) throw ExportError("the tour's script is wrong: " + parsed.error);
-    // Each snapshot is kept as an indexed picture the moment it is taken;
-    // a failure waits until the program has stopped.
-    std::vector<ScreenPicture> taken;
+    // Each snapshot is handed over as an indexed picture the moment it is
+    // taken; a failure waits until the program has stopped.
+    std::size_t taken = 0;
     std::string failure;
     ReplayOptions options;
     options.onSnapshot = [&](const Snapshot& snap) {
+        const std::size_t index = taken++;
+        if (!failure.empty() || index > map.stops.size()) return;
         try {
-            taken.push_back({IndexedFromRgb(snap.name, 320, 200, snap.frameBuffer.data(), snap.rgb), snap.dac});
+            take(static_cast<int>(index) - 1,
+                 {IndexedFromRgb(snap.name, 320, 200, snap.frameBuffer.data(), snap.rgb), snap.dac});
         } catch (const PngError& error) {
-            if (failure.empty()) failure = error.what();
+            failure = error.what();
         }
     };
     const ReplayResult result = Replay(parsed.commands, options, MagazineMain);
@@ -64,12 +67,16 @@ TourPictures RunTour(const MagazineMap& map) {
                           (result.ended ? "exit code " + std::to_string(result.exitCode) : std::string("still running")) +
                           ")");
     }
-    if (taken.size() != map.stops.size() + 1) {
-        throw ExportError("the tour took " + std::to_string(taken.size()) + " pictures, not " +
+    if (taken != map.stops.size() + 1) {
+        throw ExportError("the tour took " + std::to_string(taken) + " pictures, not " +
                           std::to_string(map.stops.size() + 1));
     }
+}
+
+TourPictures RunTour(const MagazineMap& map) {
     TourPictures pictures;
-    pictures.title = std::move(taken.front());
-    pictures.stops.assign(std::make_move_iterator(taken.begin() + 1), std::make_move_iterator(taken.end()));
+    RunTour(map, [&pictures](int stop, ScreenPicture picture) {
+        (stop == kEnd ? pictures.title : pictures.stops.emplace_back()) = std::move(picture);
+    });
     return pictures;
 }

@@ -2,6 +2,7 @@
 // of the magazine map in order and takes its picture there.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -26,8 +27,14 @@ struct TourPictures {
 std::string TourScript(const MagazineMap& map);
 
 // The replay script that brings a fresh run to one stop.
-std::string PathScript(const Stop& stop);
+std::string PathScript(const MagazineMap& map, int stop);
 
-// Runs the tour; throws ExportError when the program does not go where the
+// Runs the tour and hands each picture over as it is taken, so that none
+// need be kept: the title's first (stop kEnd), then each stop's in the
+// map's order. Throws ExportError when the program does not go where the
 // map says or does not end normally.
+using TakePicture = std::function<void(int stop, ScreenPicture picture)>;
+void RunTour(const MagazineMap& map, const TakePicture& take);
+
+// Runs the tour and keeps every picture.
 TourPictures RunTour(const MagazineMap& map);

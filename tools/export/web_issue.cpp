@@ -31,9 +31,8 @@ std::vector<std::string> UnservedNames(const std::string& folder, const std::vec
     return problems;
 }
 
-std::string WebIssueJson(const std::vector<std::string>& files, const MagazineMap& map,
-                         const TourPictures& pictures) {
+std::string WebIssueJson(const std::vector<std::string>& files, const MagazineMap& map) {
     std::string json = "{\"files\": [";
     for (std::size_t i = 0; i < files.size(); ++i) json += (i == 0 ? "" : ", ") + Json(files[i]);
-    return json + "],\n\"map\": " + WebMapJson(map, pictures) + "}\n";
+    return json + "],\n\"map\": " + WebMapJson(map) + "}\n";
 }

@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "app/magazine_map.h"
-#include "tools/export/tour.h"
 
 // The name of the file in the issue folder.
 inline constexpr const char* kWebIssueFile = "web-issue.json";
@@ -17,5 +16,4 @@ inline constexpr const char* kWebIssueFile = "web-issue.json";
 std::vector<std::string> UnservedNames(const std::string& folder, const std::vector<std::string>& files);
 
 // {"files": [paths from the folder], "map": the web map}
-std::string WebIssueJson(const std::vector<std::string>& files, const MagazineMap& map,
-                         const TourPictures& pictures);
+std::string WebIssueJson(const std::vector<std::string>& files, const MagazineMap& map);

@@ -74,11 +74,11 @@ std::string StopJson(const Stop& stop, const ScreenPicture& picture) {
         json += (i == 0 ? "" : ",") + std::string("{\"label\":") + Json(link.label) +
                 ",\"at\":" + Point(CentreX(link.rect), CentreY(link.rect)) + ",\"to\":" + std::to_string(link.to) + "}";
     }
-    json += "],\"clicks\":[";
-    for (std::size_t i = 0; i < stop.clicks.size(); ++i) {
-        json += (i == 0 ? "" : ",") + Point(CentreX(stop.clicks[i]), CentreY(stop.clicks[i]));
-    }
-    return json + "]}";
+    // The way to the stop: its step from the stop before it (the page
+    // follows those back to the main menu, which has none).
+    json += "],\"from\":" + std::to_string(stop.previous);
+    if (stop.previous != kEnd) json += ",\"step\":" + Point(CentreX(stop.step), CentreY(stop.step));
+    return json + "}";
 }
 
 // The pixels the fingerprint leaves out, as runs [first, count] of pixel
@@ -113,20 +113,26 @@ std::uint32_t ScreenFingerprint(const IndexedImage& picture) {
     return hash;
 }
 
-std::string WebMapJson(const MagazineMap& map, const TourPictures& pictures) {
-    char fingerprint[9];
-    std::snprintf(fingerprint, sizeof fingerprint, "%08x", ScreenFingerprint(pictures.title.image));
-    // The title ends on a key or a click anywhere: a click in the middle.
-    std::string json =
-        "{\n\"fingerprintSkips\": [" + SkippedRunsJson() + "],\n\"title\": {\"place\":\"title picture\",\"fingerprint\":\"" +
-        std::string(fingerprint) + "\",\"links\":[{\"label\":\"Open the magazine\",\"at\":[320,100],\"to\":0}]},\n\"stops\": [\n";
-    for (std::size_t i = 0; i < map.stops.size(); ++i) {
-        json += StopJson(map.stops[i], pictures.stops[i]) + (i + 1 < map.stops.size() ? ",\n" : "\n");
-    }
-    return json + "]}";
+std::string WebMapJson(const MagazineMap& map) {
+    std::string head, stops;
+    // Each stop's entry is written as its picture is taken; no picture is kept.
+    RunTour(map, [&](int stop, const ScreenPicture& picture) {
+        if (stop != kEnd) {
+            stops += StopJson(map.stops[static_cast<std::size_t>(stop)], picture) +
+                     (static_cast<std::size_t>(stop) + 1 < map.stops.size() ? ",\n" : "\n");
+            return;
+        }
+        char fingerprint[9];
+        std::snprintf(fingerprint, sizeof fingerprint, "%08x", ScreenFingerprint(picture.image));
+        // The title ends on a key or a click anywhere: a click in the middle.
+        head = "{\n\"fingerprintSkips\": [" + SkippedRunsJson() +
+               "],\n\"title\": {\"place\":\"title picture\",\"fingerprint\":\"" + std::string(fingerprint) +
+               "\",\"links\":[{\"label\":\"Open the magazine\",\"at\":[320,100],\"to\":0}]},\n\"stops\": [\n";
+    });
+    return head + stops + "]}";
 }
 
-std::string WebMapScript(const MagazineMap& map, const TourPictures& pictures) {
+std::string WebMapScript(const MagazineMap& map) {
     return "// The magazine's menus and screens, written by newsmag-export --web-map.\nvar newsmagMap = " +
-           WebMapJson(map, pictures) + ";\n";
+           WebMapJson(map) + ";\n";
 }

@@ -1,6 +1,7 @@
 // The magazine map for the web edition's page: every stop with its text,
-// its clickable things, the clicks that reach it and the fingerprint by
-// which the page knows the stop when the program shows it.
+// its clickable things, the click that reaches it from the stop before it
+// and the fingerprint by which the page knows the stop when the program
+// shows it.
 #pragma once
 
 #include <cstdint>
@@ -15,11 +16,12 @@
 // pointer. The page computes the same over its canvas.
 std::uint32_t ScreenFingerprint(const IndexedImage& picture);
 
-// The map as a JSON object.
-std::string WebMapJson(const MagazineMap& map, const TourPictures& pictures);
+// The map as a JSON object, with the fingerprints of the pictures that a
+// tour of the map takes.
+std::string WebMapJson(const MagazineMap& map);
 
 // A script that sets the global newsmagMap to the map.
-std::string WebMapScript(const MagazineMap& map, const TourPictures& pictures);
+std::string WebMapScript(const MagazineMap& map);
 
 // A string as JSON.
 std::string Json(std::string_view text);
