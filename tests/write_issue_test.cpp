@@ -2,10 +2,12 @@
 // byte for byte as in the source tree, and never over a file that exists.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "backends/desktop/command_line.h"
@@ -83,6 +85,18 @@ const Refusal kRefusals[] = {
          fs::create_directory_symlink("../elsewhere", root / "issue/pages");
      },
      "/issue/pages: exists and is not a folder"},
+    {"the folder is a link to a folder", "issue",
+     [](const fs::path& root) {
+         fs::create_directories(root / "elsewhere");
+         fs::create_directory_symlink("elsewhere", root / "issue");
+     },
+     "/issue: exists and is not a folder"},
+    {"a file's place holds a dangling link", "issue",
+     [](const fs::path& root) {
+         fs::create_directories(root / "issue/pages");
+         fs::create_symlink("../../nowhere.txt", root / "issue/pages/a.txt");
+     },
+     "/issue/pages/a.txt: exists; the issue is written only where none of its files are"},
     {"the parent is missing", "x/issue", [](const fs::path&) {},
      "/x/issue: cannot create the folder: No such file or directory"},
 };
@@ -104,6 +118,36 @@ TEST(WriteIssue, RefusesAndWritesNothing) {
         const std::vector<std::string> was = Contents(scratch.Path());
         EXPECT_EQ(WriteIssueFolder(scratch / refusal.folder, kTwoFiles), scratch.Path().string() + refusal.message);
         EXPECT_EQ(Contents(scratch.Path()), was);
+    }
+}
+
+// Another program swaps pages/ for a link to another folder and back while
+// the issue is written: whatever it catches, no file lands in the other
+// folder.
+TEST(WriteIssue, AFolderSwappedForALinkMeanwhileLeadsNoFileElsewhere) {
+    const ScratchFolder scratch;
+    const fs::path elsewhere = scratch.Path() / "elsewhere";
+    fs::create_directory(elsewhere);
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const fs::path issue = scratch.Path() / ("issue" + std::to_string(attempt));
+        fs::create_directories(issue / "pages");
+        std::atomic<bool> done = false;
+        std::atomic<int> swaps = 0;
+        std::thread swapper([&] {
+            while (!done) {
+                std::error_code ignored;
+                fs::rename(issue / "pages", issue / "pages.aside", ignored);
+                fs::create_directory_symlink(elsewhere, issue / "pages", ignored);
+                fs::remove(issue / "pages", ignored);
+                fs::rename(issue / "pages.aside", issue / "pages", ignored);
+                ++swaps;
+            }
+        });
+        while (swaps == 0) std::this_thread::yield();
+        WriteIssueFolder(issue.string(), BuiltInIssueFiles);
+        done = true;
+        swapper.join();
+        ASSERT_TRUE(fs::is_empty(elsewhere)) << "attempt " << attempt;
     }
 }
 

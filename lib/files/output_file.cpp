@@ -95,12 +95,14 @@ std::string OutputSet::Commit() {
     return problem;
 }
 
-int CreateNewFile(const std::string& path, std::string_view text) {
-    const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+int CreateNewFileAt(int folder, const std::string& name, std::string_view text) {
+    const int fd = openat(folder, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
     if (fd < 0) return errno;
     int error = 0;
     if (!WriteAll(fd, text)) error = errno;
     if (close(fd) != 0 && error == 0) error = errno;
-    if (error != 0) unlink(path.c_str());
+    if (error != 0) unlinkat(folder, name.c_str(), 0);
     return error;
 }
+
+int CreateNewFile(const std::string& path, std::string_view text) { return CreateNewFileAt(AT_FDCWD, path, text); }

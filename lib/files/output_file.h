@@ -45,3 +45,6 @@ private:
 // take the same name. Writes text into it and removes it again when that
 // fails. Returns 0 or the errno value (EEXIST when the name is taken).
 int CreateNewFile(const std::string& path, std::string_view text);
+// The same for name in the open folder (a descriptor): a writer that holds
+// its folder open cannot be led elsewhere by a link put in its way.
+int CreateNewFileAt(int folder, const std::string& name, std::string_view text);
