@@ -3,7 +3,8 @@
 # disk audio driver (which writes what the window plays to a file):
 #   - the same bytes as newsmag-music's offline render, also at --volume;
 #   - --no-music opens no device until F9; F9 holds the tune while off;
-#     F10 plays the next tune from its start;
+#     F10 plays the next tune from its start; under --watch a saved
+#     playlist is heard at once;
 #   - with no audio device it runs silent with one line;
 #   - on every end (EXIT, Escape, Ctrl+Break, SIGTERM, a lost display) the
 #     device is closed with no audio thread left, and the exit code is the
@@ -104,6 +105,14 @@ sleep 1.5
 end_with_term "F10"
 compare switch "$work/next.raw" "$work/tunes.wav" "$work/only_b.wav"
 say "F10: the next tune from its start"
+
+launch watch --issue "$issue" --watch
+sleep 1.5
+cp "$only_b/music/playlist.txt" "$issue/music/playlist.txt"
+sleep 1.5
+end_with_term "--watch"
+compare switch "$work/watch.raw" "$work/tunes.wav" "$work/only_b.wav"
+say "--watch: a saved playlist without the tune playing starts its first tune"
 
 SDL_AUDIODRIVER=no-such-driver start_app "$app"
 find_app_window
