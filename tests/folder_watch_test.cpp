@@ -17,6 +17,12 @@ constexpr std::chrono::milliseconds kQuiet{50};
 
 void Write(const fs::path& path, const std::string& text) { std::ofstream(path) << text; }
 
+// Something done to the watched folder (the root).
+struct Case {
+    const char* what;
+    std::function<void(const fs::path& root)> change;
+};
+
 class FolderWatchTest : public ::testing::Test {
 protected:
     FolderWatchTest() {
@@ -34,12 +40,11 @@ protected:
     ScratchFolder root_;
 };
 
-// Each way of saving counts once, when the burst is over.
+// Each way of saving counts once, when the burst is over, and the folder
+// is watched on: also the watched folder itself deleted and made again, or
+// moved away and back, and a change of permissions (a file the preview
+// could not read may be readable now).
 TEST_F(FolderWatchTest, EachWayOfSavingCountsOnceAfterTheQuietPeriod) {
-    struct Case {
-        const char* what;
-        std::function<void(const fs::path& root)> save;
-    };
     const Case cases[] = {
         {"written in place, twice", [](const fs::path& root) {
              Write(root / "pages/members.txt", "new\n");
@@ -52,18 +57,41 @@ TEST_F(FolderWatchTest, EachWayOfSavingCountsOnceAfterTheQuietPeriod) {
         {"created", [](const fs::path& root) { Write(root / "pages/extra.txt", "x\n"); }},
         {"deleted", [](const fs::path& root) { fs::remove(root / "pages/extra.txt"); }},
         {"in a watched sub-folder", [](const fs::path& root) { Write(root / "assets/fonts/menu_font.png", "x"); }},
+        {"the folder deleted and made again", [](const fs::path& root) {
+             fs::remove_all(root);
+             fs::create_directories(root / "pages");
+             Write(root / "pages/members.txt", "again\n");
+         }},
+        {"the folder moved away and back", [](const fs::path& root) {
+             fs::rename(root, root.string() + ".away");
+             fs::rename(root.string() + ".away", root);
+         }},
+        {"a page file's permissions", [](const fs::path& root) {
+             fs::permissions(root / "pages/members.txt", fs::perms::owner_read | fs::perms::owner_write);
+         }},
+        {"a watched folder's permissions", [](const fs::path& root) {
+             fs::permissions(root / "pages", fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec);
+         }},
+        {"the folder's own permissions", [](const fs::path& root) {
+             fs::permissions(root, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec);
+         }},
     };
     const std::unique_ptr<FolderWatch> watch = Watch();
     ASSERT_EQ(watch->Problem(), "");
     Clock::time_point now = Clock::now();
     for (const Case& each : cases) {
         SCOPED_TRACE(each.what);
-        each.save(root_.Path());
+        each.change(root_.Path());
         EXPECT_FALSE(watch->Saved(now));
         EXPECT_FALSE(watch->Saved(now + kQuiet / 2));
         EXPECT_TRUE(watch->Saved(now + kQuiet));
         EXPECT_FALSE(watch->Saved(now + 3 * kQuiet));
         now += 4 * kQuiet;
+        // And the folder is still watched.
+        Write(At("pages/members.txt"), std::string("saved after ") + each.what + "\n");
+        EXPECT_FALSE(watch->Saved(now));
+        EXPECT_TRUE(watch->Saved(now + kQuiet)) << "a save after it";
+        now += 2 * kQuiet;
     }
 }
 

@@ -6,24 +6,37 @@
 #include <array>
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
 #include <string_view>
+#include <utility>
 
 namespace {
 
 // What an editor's save may be: written in place, renamed over, created,
-// deleted; and the watched folder itself deleted or moved away.
-constexpr std::uint32_t kWatchedEvents =
-    IN_CLOSE_WRITE | IN_MOVED_TO | IN_MOVED_FROM | IN_CREATE | IN_DELETE | IN_DELETE_SELF | IN_MOVE_SELF;
+// deleted, its permissions changed; and the watched folder itself deleted
+// or moved away.
+constexpr std::uint32_t kWatchedEvents = IN_CLOSE_WRITE | IN_MOVED_TO | IN_MOVED_FROM | IN_CREATE | IN_DELETE |
+                                         IN_ATTRIB | IN_DELETE_SELF | IN_MOVE_SELF;
+// What becomes of the root, seen from its parent.
+constexpr std::uint32_t kParentEvents = IN_MOVED_TO | IN_MOVED_FROM | IN_CREATE | IN_DELETE | IN_ATTRIB;
 
 std::string Joined(const std::string& root, const std::string& folder) {
     return folder.empty() ? root : root + "/" + folder;
+}
+
+// "a/b/issue/" -> "a/b" and "issue"; "issue" -> "." and "issue".
+std::pair<std::string, std::string> ParentAndName(const std::string& root) {
+    std::filesystem::path path = std::filesystem::path(root).lexically_normal();
+    if (!path.has_filename()) path = path.parent_path();
+    const std::string parent = path.parent_path().string();
+    return {parent.empty() ? "." : parent, path.filename().string()};
 }
 
 }  // namespace
 
 FolderWatch::FolderWatch(std::string root, std::vector<std::string> folders, std::vector<std::string> suffixes,
                          std::chrono::milliseconds quiet)
-    : root_(std::move(root)), folders_([&folders] {
+    : root_(std::move(root)), rootName_(ParentAndName(root_).second), folders_([&folders] {
           folders.insert(folders.begin(), "");
           return folders;
       }()),
@@ -34,7 +47,11 @@ FolderWatch::FolderWatch(std::string root, std::vector<std::string> folders, std
         return;
     }
     WatchFolders();
-    if (watches_.empty()) problem_ = "cannot watch " + root_ + ": " + std::strerror(errno);
+    if (watches_.empty()) {
+        problem_ = "cannot watch " + root_ + ": " + std::strerror(errno);
+        return;
+    }
+    parentWatch_ = inotify_add_watch(fd_, ParentAndName(root_).first.c_str(), kParentEvents | IN_ONLYDIR);
 }
 
 FolderWatch::~FolderWatch() {
@@ -75,6 +92,17 @@ bool FolderWatch::TakeNotifications() {
                 // Notifications were lost: anything may have changed.
                 changed = true;
                 foldersChanged = true;
+            } else if (event->wd == parentWatch_) {
+                // The root came, went or changed its permissions: all it
+                // holds may have.
+                if (event->len > 0 && rootName_ == event->name) {
+                    changed = true;
+                    foldersChanged = true;
+                }
+            } else if ((event->mask & IN_ATTRIB) != 0 && event->len == 0) {
+                // A watched folder's own permissions: its files may be
+                // readable now, or no longer.
+                changed = true;
             } else if ((event->mask & (IN_ISDIR | IN_DELETE_SELF | IN_MOVE_SELF | IN_IGNORED)) != 0) {
                 // A folder came, went or was replaced: what it holds may
                 // have changed as a whole.

@@ -4,9 +4,12 @@
 //
 // Editors save in several ways: they write the file in place (maybe more
 // than once), or write a new file and rename it over the old one, and some
-// replace a whole folder. Every such change counts; a folder that appears,
-// or replaces one, is watched again. A burst of changes counts once, when it
-// has been quiet for a moment.
+// replace a whole folder. Every such change counts, and so does a change of
+// a file's or folder's permissions (which may make it readable again); a
+// folder that appears, or replaces one, is watched again. The root's
+// parent is watched for the root's name, so that a root deleted and made
+// again, or moved away and back, is watched again too. A burst of changes
+// counts once, when it has been quiet for a moment.
 #pragma once
 
 #include <chrono>
@@ -45,12 +48,14 @@ private:
     bool Counts(const char* name) const;
 
     const std::string root_;
+    const std::string rootName_;              // its name in its parent
     const std::vector<std::string> folders_;  // "" is the root itself
     const std::vector<std::string> suffixes_;
     const std::chrono::milliseconds quiet_;
     int fd_ = -1;
     std::string problem_;
     std::map<std::string, int> watches_;  // folder path -> watch descriptor
+    int parentWatch_ = -1;                // the root's parent, for the root's name
     bool pending_ = false;                // a burst not counted yet
     Clock::time_point lastChange_;
 };
