@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Installs what building the web edition needs on Debian 12: what the
 # native build needs (its host tools run during the web build) and
-# emscripten, and the sources of zlib and libpng, which the web build
-# compiles to WebAssembly (web/png-sources.sh). With --test also what its
-# page test and checkers need: chromium and a Java runtime for the HTML
-# checker (Node.js with npm is expected on the machine).
+# emscripten, and the sources of zlib and libpng (web/png-sources.sh) and
+# of libxmp (web/xmp-sources.sh), which the web build compiles to
+# WebAssembly. With --test also what its page test and checkers need:
+# chromium and a Java runtime for the HTML checker (Node.js with npm is
+# expected on the machine).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 packages=(emscripten dpkg-dev)
@@ -13,3 +14,4 @@ bash "$root/tools/install-deps.sh" "${packages[@]}"
 sudo=""
 [ "$(id -u)" -eq 0 ] || sudo=sudo
 $sudo bash "$root/web/png-sources.sh"
+$sudo bash "$root/web/xmp-sources.sh"

@@ -14,8 +14,9 @@ const AXE_SCRIPT = require.resolve('axe-core/axe.min.js');
 const WCAG_21_AA = ['wcag2a', 'wcag2aa', 'wcag21a', 'wcag21aa'];
 
 // A fresh browser with a throw-away profile; close() removes both.
-// OPTIONS: more of the context's, such as deviceScaleFactor.
-export async function launchChromium(viewport, options = {}) {
+// OPTIONS: more of the context's, such as deviceScaleFactor, and `args`,
+// more of Chromium's switches.
+export async function launchChromium(viewport, { args = [], ...options } = {}) {
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'newsmag-chromium-'));
   const context = await chromium.launchPersistentContext(profile, {
     executablePath: '/usr/bin/chromium',
@@ -24,7 +25,7 @@ export async function launchChromium(viewport, options = {}) {
     ...options,
     args: ['--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
            '--disable-background-networking', '--disable-component-update', '--disable-sync',
-           '--force-color-profile=srgb'],
+           '--force-color-profile=srgb', ...args],
   });
   const page = context.pages()[0] || await context.newPage();
   const close = async () => {

@@ -30,7 +30,10 @@ const MEASURE_MS = 1000;      // how long the busy time of an idle screen is mea
 // One window shape for each script in turn: upright (borders above and
 // below), then wide (borders left and right).
 const VIEWPORTS = [{ width: 600, height: 800 }, { width: 1000, height: 700 }];
-const OWN_FILES = new Set(['/', '/index.html', '/newsmag.js', '/newsmag.wasm']);
+// The page's files; after the first key also the player and the tunes.
+const OWN_FILES = new Set(['/', '/index.html', '/newsmag.js', '/newsmag.wasm', '/newsmag-sound.js',
+                           '/newsmag-sound.wasm']);
+const ownFile = (address) => OWN_FILES.has(address.pathname) || /^\/music\/[a-z0-9_]+\.(txt|xm)$/.test(address.pathname);
 
 const KEY_NAMES = {
   Esc: 'Escape', Enter: 'Enter', Space: 'Space', Tab: 'Tab', Backspace: 'Backspace',
@@ -368,7 +371,7 @@ async function main() {
     }
 
     const origin = new URL(url).origin;
-    const foreign = requests.filter((r) => new URL(r).origin !== origin || !OWN_FILES.has(new URL(r).pathname));
+    const foreign = requests.filter((r) => new URL(r).origin !== origin || !ownFile(new URL(r)));
     check(foreign.length === 0, 'the page loads its own files and nothing else', foreign.join(', '));
     const stored = await page.evaluate(async () => localStorage.length + sessionStorage.length +
       (await indexedDB.databases()).length + document.cookie.length);

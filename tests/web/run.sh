@@ -3,13 +3,15 @@
 # headless Chromium through the replay scripts in this folder, and compares
 # its canvas with the headless runner's snapshots of the same scripts; then
 # the reader's panel, the layout at every window size, quick clicks and
-# taps, and an issue folder served beside the page (with folders made to
-# break it); the page passes the Nu HTML checker and Lighthouse. Also prints the size of what a browser
-# downloads.
+# taps, the soundtrack, and an issue folder served beside the page (with
+# folders made to break it); the page passes the Nu HTML checker and
+# Lighthouse. Also prints the size of what a browser downloads, and what
+# turning sound on adds.
 #
 # Needs (installs none of them): emscripten, chromium, Node.js with npm,
-# python3, the zlib and libpng sources (web/png-sources.sh), what the
-# native build needs, and the desktop program (build/newsmag, or NEWSMAG).
+# python3, the zlib, libpng and libxmp sources (web/png-sources.sh,
+# web/xmp-sources.sh), what the native build needs, and the desktop program
+# (build/newsmag, or NEWSMAG).
 # Installs the test's own npm packages in this folder (npm ci). Exit status
 # 0 when every check passed.
 set -euo pipefail
@@ -36,7 +38,7 @@ if [ ! -x "$newsmag" ]; then
 fi
 
 bash "$root/web/build.sh"
-cmake --build "$host_build" -j2 --target newsmag-replay
+cmake --build "$host_build" -j2 --target newsmag-replay newsmag-music
 
 scripts=("$here/read_and_leave.replay" "$here/break_in_menu.replay")
 rm -rf "$work"
@@ -83,6 +85,10 @@ echo "and instead of newsmag.js and .wasm where the page shows an issue folder (
 for file in newsmag-issue.js newsmag-issue.wasm; do
   printf '  %-18s %8d %8d\n' "$file" "$(stat -c %s "$site/$file")" "$(gzip -9c "$site/$file" | wc -c)"
 done
+echo "and when sound is first wanted, the player and the built-in tunes:"
+for file in newsmag-sound.js newsmag-sound.wasm $(cd "$site" && echo music/*); do
+  printf '  %-28s %8d %8d\n' "$file" "$(stat -c %s "$site/$file")" "$(gzip -9c "$site/$file" | wc -c)"
+done
 
 echo "The page under the Nu HTML checker and Lighthouse:"
 java -jar "$here/node_modules/vnu-jar/build/dist/vnu.jar" --Werror --format gnu "$site/index.html" &&
@@ -111,6 +117,27 @@ node "$here/layout_test.mjs" "http://127.0.0.1:$port/" "$web_build/backends/brow
 # Quick clicks and taps: every one acts.
 node "$here/click_test.mjs" "http://127.0.0.1:$port/" "$web_build/backends/browser/magazine_map.js" 20 10
 
+# The soundtrack: a copy of the site whose music/ holds the test's two
+# tunes, and an issue folder beside it with the same tunes, against
+# newsmag-music's render of them.
+kill "$server"
+sound_site=$work/sound-site
+sound_issue=$sound_site/sound-issue
+cp -r "$site" "$sound_site"
+rm -rf "$sound_site/music"
+mkdir -p "$sound_site/music"
+cp "$here/music/playlist.txt" "$sound_site/music/"
+for score in "$here"/music/*.score; do
+  "$host_build/newsmag-score" "$score" "$sound_site/music/$(basename "$score" .score).xm"
+done
+"$newsmag" --write-issue "$sound_issue" > /dev/null
+rm -rf "$sound_issue/music"
+cp -r "$sound_site/music" "$sound_issue/music"
+"$host_build/newsmag-export" --issue "$sound_issue" --web-issue
+"$host_build/newsmag-music" --issue "$sound_issue" --seconds 5 --wav "$work/sound.wav"
+serve_folder "$sound_site" "$work/sound-server.log"
+node "$here/sound_test.mjs" "http://127.0.0.1:$port/" "$sound_site" sound-issue "$work/sound.wav" 5
+
 # An issue folder beside the page (index.html?issue=NAME), served from a
 # folder of its own: the changed copy of the built-in issue that the tests
 # of edited issues share, written for the web by the exporter, against the
@@ -121,7 +148,7 @@ kill "$server"
 issue_site=$work/issue-site
 issue=$issue_site/next-issue
 mkdir -p "$issue_site"
-cp "$site"/* "$issue_site/"
+cp -r "$site"/* "$issue_site/"
 bash "$root/tests/issue/make_changed_copy.sh" "$newsmag" "$issue"
 "$host_build/newsmag-export" --issue "$issue" --web-issue
 cp -r "$issue" "$issue_site/faulty-issue"
