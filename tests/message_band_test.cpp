@@ -17,6 +17,10 @@ TEST(MessageBand, BreaksLongLinesAfterASpaceAndSaysWhenThereIsMore) {
         {{forty}, {forty}},
         {{forty + "y"}, {forty, "y"}},  // no space: cut at the edge
         {{"pages/members.txt:9: row 99 is outside 1..20"}, {"pages/members.txt:9: row 99 is outside ", "1..20"}},
+        // UTF-8 as text, a character a cell; what the font lacks replaced.
+        {{"pages/caf\xC3\xA9.txt:1: \xC3\x9C" "ber"}, {"pages/cafe.txt:1: Uber"}},
+        {{std::string(39, 'x') + "\xC3\xA9"}, {std::string(39, 'x') + "e"}},
+        {{"a\x1b[2J\x07" "b\xE2\x82\xAC\xFF"}, {"a?[2J?b??"}},
         {std::vector<std::string>(13, "a"),
          {"a", "a", "a", "a", "a", "a", "a", "a", "a", "a", "a", "... more on standard error"}},
     };

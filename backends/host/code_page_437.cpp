@@ -58,10 +58,14 @@ std::optional<std::uint8_t> ToCodePage437(char32_t character) {
 
 std::vector<std::uint8_t> Utf8ToCodePage437(std::string_view utf8) {
     std::vector<std::uint8_t> bytes;
-    while (!utf8.empty()) {
-        if (const auto character = TakeCodePoint(utf8)) {
-            if (const auto byte = ToCodePage437(*character)) bytes.push_back(*byte);
-        }
+    for (const char32_t character : Utf8Characters(utf8)) {
+        if (const auto byte = ToCodePage437(character)) bytes.push_back(*byte);
     }
     return bytes;
+}
+
+std::u32string Utf8Characters(std::string_view utf8) {
+    std::u32string characters;
+    while (!utf8.empty()) characters += TakeCodePoint(utf8).value_or(U'\uFFFD');
+    return characters;
 }

@@ -1,5 +1,6 @@
 #include "backends/host/message_band.h"
 
+#include "backends/host/code_page_437.h"
 #include "dos/console_font.h"
 #include "dos/platform.h"
 
@@ -14,12 +15,35 @@ void Paint(std::uint8_t* pixel, const std::uint8_t (&colour)[3]) {
     for (int c = 0; c < 3; ++c) pixel[c] = colour[c];
 }
 
+// The letters U+00C0 to U+00FF without their accents: the band's font has
+// the PC's lower half only.
+constexpr std::string_view kLatin1Letters = "AAAAAAACEEEEIIIIDNOOOOOxOUUUUYPsaaaaaaaceeeeiiiidnooooo/ouuuuypy";
+constexpr char kReplacement = '?';
+
+// A line as the band shows it, a character a cell: UTF-8 decoded, printable
+// ASCII as it is, accented Latin letters as their letter, anything else
+// (control bytes, malformed bytes, other scripts) as a replacement.
+std::string BandText(std::string_view line) {
+    std::string shown;
+    for (const char32_t character : Utf8Characters(line)) {
+        if (character >= 0x20 && character < 0x7F) {
+            shown += static_cast<char>(character);
+        } else if (character >= 0xC0 && character <= 0xFF) {
+            shown += kLatin1Letters[character - 0xC0];
+        } else {
+            shown += kReplacement;
+        }
+    }
+    return shown;
+}
+
 }  // namespace
 
 std::vector<std::string> MessageBandRows(std::span<const std::string> lines) {
     std::vector<std::string> rows;
     for (const std::string& line : lines) {
-        std::string_view rest = line;
+        const std::string text = BandText(line);
+        std::string_view rest = text;
         do {
             std::size_t cut = rest.size();
             if (cut > kColumns) {
@@ -52,7 +76,7 @@ void DrawMessageBand(std::uint8_t* pixels, int channels, int pitch, std::span<co
                 const std::string& text = rows[static_cast<std::size_t>(textRow)];
                 const std::size_t column = static_cast<std::size_t>(x / 8);
                 if (column < text.size()) {
-                    const std::uint8_t code = static_cast<std::uint8_t>(text[column]) & 0x7F;
+                    const auto code = static_cast<std::uint8_t>(text[column]);  // ASCII: see BandText
                     lit = (kConsoleFont[code][glyphY] & (0x80 >> (x % 8))) != 0;
                 }
             }

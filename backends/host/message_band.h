@@ -9,7 +9,8 @@
 #include <string>
 #include <vector>
 
-// The band's rows of text: each line broken after a space where it can be,
+// The band's rows of text: each line (UTF-8) in the band's characters, a
+// replacement for any it cannot show, broken after a space where it can be,
 // 40 characters a row; at most kMessageBandRows, the last then saying that
 // there is more.
 inline constexpr int kMessageBandRows = 12;
