@@ -1,8 +1,8 @@
 // How much CPU the web edition's page takes while the magazine waits: in
-// the main menu, and after the program has ended; against an about:blank
-// tab in the same browser, in the same run. All of Chromium's processes are
-// counted (browser, renderer, GPU, utility), from /proc. Prints figures and
-// never fails on them.
+// the main menu with its music and without (F9), and after the program has
+// ended; against an about:blank tab in the same browser, in the same run.
+// All of Chromium's processes are counted (browser, renderer, GPU,
+// utility), from /proc. Prints figures and never fails on them.
 //
 //   node page_idle_bench.mjs URL [SECONDS]
 import fs from 'node:fs';
@@ -84,11 +84,15 @@ try {
 
   await page.goto(url);
   await page.locator('#notice').waitFor({ state: 'hidden', timeout: 30000 });
-  // The title picture fades in; a key goes on to the main menu.
+  // The title picture fades in; a key goes on to the main menu and starts
+  // the music, which F9 turns off.
   await page.waitForTimeout(3000);
   await page.keyboard.press('Enter');
   await settle();
   const menu = await cpuShare(root);
+  await page.keyboard.press('F9');
+  await settle();
+  const silent = await cpuShare(root);
 
   // Escape in the main menu ends the program.
   await page.keyboard.press('Escape');
@@ -98,7 +102,8 @@ try {
 
   console.log(`Idle CPU of all Chromium processes (share of one core, ${SECONDS} s each):`);
   console.log(`  about:blank            ${percent(blank)}`);
-  console.log(`  main menu, waiting     ${percent(menu)}   (${percent(menu - blank)} above about:blank)`);
+  console.log(`  main menu, music on    ${percent(menu)}   (${percent(menu - blank)} above about:blank)`);
+  console.log(`  main menu, music off   ${percent(silent)}   (${percent(silent - blank)} above about:blank)`);
   console.log(`  after the program end  ${percent(ended)}   (${percent(ended - blank)} above about:blank)`);
 } finally {
   await browser.close();
