@@ -49,10 +49,14 @@
     var memory = new Uint8Array(this.wasm.memory.buffer);
     var end = at;
     while (memory[end] !== 0) end += 1;
-    // UTF-8 by hand: worklets have no TextDecoder.
-    return decodeURIComponent(Array.prototype.map.call(memory.subarray(at, end), function(byte) {
-      return '%' + (byte < 16 ? '0' : '') + byte.toString(16);
-    }).join(''));
+    var bytes = String.fromCharCode.apply(null, memory.subarray(at, end));
+    // UTF-8 by hand (worklets have no TextDecoder); text that is no UTF-8,
+    // such as an editor's Latin-1, a byte a character.
+    try {
+      return decodeURIComponent(escape(bytes));
+    } catch (error) {
+      return bytes;
+    }
   };
 
   SoundPlayer.prototype.receive = function(event) {

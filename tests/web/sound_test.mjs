@@ -7,7 +7,8 @@
 // own; music turned off stays off at the next key. And what the
 // page's worklet renders in an OfflineAudioContext, and the same worklet
 // under Node.js, equal the native programs' render of the same tunes,
-// sample for sample. Prints what turning sound on downloads.
+// sample for sample; titles in UTF-8 or Latin-1 are told as they read.
+// Prints what turning sound on downloads.
 //
 //   node sound_test.mjs URL SITE ISSUE NATIVE_WAV SECONDS
 //
@@ -16,6 +17,7 @@
 // (a name; its web-issue.json written) with the same tunes; NATIVE_WAV is
 // newsmag-music's render of the first SECONDS seconds of those tunes.
 import fs from 'node:fs';
+import os from 'node:os';
 import path from 'node:path';
 import { launchChromium, tally, until } from './browser_audit.mjs';
 import { renderWorklet } from './worklet_render.mjs';
@@ -169,6 +171,21 @@ function nodeRenderEqualsNative() {
         'and tells of each tune as it starts', JSON.stringify(tunes));
 }
 
+// Titles as editors write them: UTF-8, or Latin-1, which is read a byte a
+// character instead of stopping the worklet.
+function titlesInAnyEncoding() {
+  const music = fs.mkdtempSync(path.join(os.tmpdir(), 'newsmag-sound-test-'));
+  fs.copyFileSync(path.join(site, 'music', 'low_tide.xm'), path.join(music, 'low_tide.xm'));
+  fs.writeFileSync(path.join(music, 'playlist.txt'), Buffer.concat([
+    Buffer.from('low_tide.xm | 1 | Caf\u00e9 | Kestrel\n', 'utf8'),
+    Buffer.from('low_tide.xm | 1 | Caf\u00e9 | Brisk\n', 'latin1')]));
+  const { tunes } = renderWorklet(path.join(site, 'newsmag-sound.js'), path.join(site, 'newsmag-sound.wasm'), music,
+                                  2 * RATE);
+  fs.rmSync(music, { recursive: true });
+  check(tunes.slice(0, 2).map((tune) => `${tune.title}/${tune.composer}`).join() === 'Caf\u00e9/Kestrel,Caf\u00e9/Brisk',
+        'the worklet reads titles in UTF-8 and in Latin-1', JSON.stringify(tunes));
+}
+
 const { page, close } = await launchChromium({ width: 1024, height: 768 },
                                               { args: ['--autoplay-policy=user-gesture-required'] });
 for (const test of [firstKeyStartsSound, buttonStartsSound, offStaysOff, issueFolderPlaysItsTunes,
@@ -179,4 +196,5 @@ for (const test of [firstKeyStartsSound, buttonStartsSound, offStaysOff, issueFo
 }
 await close();
 nodeRenderEqualsNative();
+titlesInAnyEncoding();
 finish('sound test');
