@@ -4,7 +4,8 @@
 // music (the context runs, the panel names the tune and its composer, the
 // Sound button is pressed); F10 plays the next tune, F9 and the Sound
 // button turn the music off and on, and the button is a gesture of its
-// own; music turned off stays off at the next key. And what the
+// own; music turned off stays off at the next key; the music stops when
+// the magazine ends and plays again with "Read again". And what the
 // page's worklet renders in an OfflineAudioContext, and the same worklet
 // under Node.js, equal the native programs' render of the same tunes,
 // sample for sample; titles in UTF-8 or Latin-1 are told as they read.
@@ -118,6 +119,22 @@ async function offStaysOff(page) {
         'music turned off stays off at the next key', (await contextStates(page)).join());
 }
 
+async function endStopsTheMusic(page) {
+  await openPage(page);
+  await page.keyboard.press('Enter');
+  await until(page, async () => (await contextStates(page)).join() === 'running');
+  // Escape in the main menu ends the program, once the title has given way.
+  const ended = await until(page, async () => {
+    await page.keyboard.press('Escape');
+    return page.locator('#read-again').isVisible();
+  });
+  check(ended && await until(page, async () => (await contextStates(page)).join() === 'suspended'),
+        'the music stops when the magazine ends', (await contextStates(page)).join());
+  await page.locator('#read-again').click();
+  check(await until(page, async () => (await contextStates(page)).join() === 'running'),
+        'and plays again when the reader reads again');
+}
+
 async function issueFolderPlaysItsTunes(page) {
   await openPage(page, `?issue=${issue}`);
   await page.keyboard.press('Enter');
@@ -188,7 +205,7 @@ function titlesInAnyEncoding() {
 
 const { page, close } = await launchChromium({ width: 1024, height: 768 },
                                               { args: ['--autoplay-policy=user-gesture-required'] });
-for (const test of [firstKeyStartsSound, buttonStartsSound, offStaysOff, issueFolderPlaysItsTunes,
+for (const test of [firstKeyStartsSound, buttonStartsSound, offStaysOff, endStopsTheMusic, issueFolderPlaysItsTunes,
                     offlineRenderEqualsNative]) {
   const fresh = await page.context().newPage();
   await test(fresh);
