@@ -9,9 +9,11 @@
 
 namespace {
 
-// 23 ms a callback: F9 and F10 are heard at once, and the callback wakes
-// 43 times a second.
-constexpr Uint16 kBufferFrames = 1024;
+// 46 ms a callback: F9 and F10 are still heard at once, and the callback,
+// waking 22 times a second, can be held off for a tenth of a second on a
+// busy machine before the device runs dry (at 1024 frames the benchmark
+// counted 8 such underruns a minute with every core busy, at 2048 none).
+constexpr Uint16 kBufferFrames = 2048;
 
 DesktopAudio* audioInUse = nullptr;
 

@@ -17,7 +17,7 @@ or holds less than half a second.
 import sys
 
 WAV_HEADER = 44
-BUFFER = 1024 * 4  # the device's buffer: 1024 frames of 4 bytes
+BUFFER = 1024 * 4  # 1024 frames of 4 bytes, which divide the device's buffer
 LEAST = 44100 * 4 // 2
 
 
