@@ -11,6 +11,7 @@
 #include "issue/assets/palette_text.h"
 #include "issue/assets/title_picture.h"
 #include "issue/pages/page_compiler.h"
+#include "lib/cli/quoted_text.h"
 #include "lib/files/input_file.h"
 #include "lib/png/png_io.h"
 
@@ -37,7 +38,7 @@ bool HasLinkedFolders(const fs::path& folder, std::vector<std::string>& problems
     for (const char* name : kSubfolders) {
         std::error_code error;
         if (fs::is_symlink(fs::symlink_status(folder / name, error))) {
-            problems.push_back((folder / name).string() + ": it is a symbolic link, not a folder of the issue's own");
+            problems.push_back(ShownName((folder / name).string()) + ": it is a symbolic link, not a folder of the issue's own");
             linked = true;
         }
     }
@@ -59,13 +60,13 @@ std::vector<std::string> PageFileNames(const fs::path& pages, std::vector<std::s
     for (fs::directory_iterator entry(pages, error), end; !error && entry != end; entry.increment(error)) {
         if (!IsPageFileName(entry->path().filename())) continue;
         if (names.size() == kIssueFolderFiles) {
-            problems.push_back(pages.string() + ": more than " + std::to_string(kIssueFolderFiles) +
+            problems.push_back(ShownName(pages.string()) + ": more than " + std::to_string(kIssueFolderFiles) +
                                " page files, the most an issue folder holds");
             return {};
         }
         names.push_back(entry->path().string());
     }
-    if (error) problems.push_back(pages.string() + ": cannot list the folder: " + error.message());
+    if (error) problems.push_back(ShownName(pages.string()) + ": cannot list the folder: " + error.message());
     std::sort(names.begin(), names.end());
     return names;
 }
@@ -74,7 +75,7 @@ std::vector<std::string> PageFileNames(const fs::path& pages, std::vector<std::s
 // message that names it.
 std::string ReadIssueFile(const std::string& path, std::size_t limit, FolderBudget& budget) {
     InputFile input = ReadFolderFile(path, limit, budget);
-    if (!input.error.empty()) throw std::runtime_error(path + ": " + FailureText(input));
+    if (!input.error.empty()) throw std::runtime_error(ShownName(path) + ": " + FailureText(input));
     return std::move(input.text);
 }
 
@@ -104,19 +105,22 @@ std::optional<IssueTexts> ReadPageFiles(const fs::path& folder, FolderBudget& bu
     std::vector<PageFile> files;
     bool readable = true;
     for (const std::string& name : PageFileNames(pages, problems)) {
+        // Every message names the file as it is shown: a name from outside.
+        const std::string shown = ShownName(name);
         InputFile input = ReadFolderFile(name, kTextInputLimit, budget);
         if (!input.error.empty()) {
-            problems.push_back(name + ": " + FailureText(input));
+            problems.push_back(shown + ": " + FailureText(input));
             readable = false;
         }
-        files.push_back({name, std::move(input.text)});
+        files.push_back({shown, std::move(input.text)});
     }
     if (!readable) return std::nullopt;
     std::vector<PageProblem> found;
     std::optional<IssueTexts> texts = ReadPages(files, found);
     for (PageProblem& problem : found) {
         // A problem of the whole set is the pages folder's.
-        problems.push_back(problem.file.empty() ? pages.string() + ": " + problem.message : FormatProblem(problem));
+        problems.push_back(problem.file.empty() ? ShownName(pages.string()) + ": " + problem.message
+                                                : FormatProblem(problem));
     }
     return texts;
 }
@@ -135,14 +139,16 @@ auto Converted(Convert convert, std::vector<std::string>& problems) -> std::opti
 std::optional<IssueArt> ReadArt(const fs::path& folder, FolderBudget& budget, std::vector<std::string>& problems) {
     const fs::path assets = folder / "assets";
     const auto path = [&assets](const char* name) { return (assets / name).string(); };
+    // The converters' messages name the file as it is shown.
+    const auto shown = [&path](const char* name) { return ShownName(path(name)); };
     const auto text = [&](const char* name) { return ReadIssueFile(path(name), kTextInputLimit, budget); };
     const auto png = [&](const char* name) { return ReadIssueFile(path(name), kPngFileLimit, budget); };
     // A font's sheet is read once its description passed, which bounds it.
     const auto font = [&](const char* description, const char* sheet) {
-        return FontFromSheet(FontDescriptionFromText(path(description), text(description)), path(sheet), png(sheet));
+        return FontFromSheet(FontDescriptionFromText(shown(description), text(description)), shown(sheet), png(sheet));
     };
-    auto title = Converted([&] { return TitlePictureFromPng(path(kTitlePicture), png(kTitlePicture)); }, problems);
-    auto palette = Converted([&] { return PaletteFromText(path(kMenuPalette), text(kMenuPalette)); }, problems);
+    auto title = Converted([&] { return TitlePictureFromPng(shown(kTitlePicture), png(kTitlePicture)); }, problems);
+    auto palette = Converted([&] { return PaletteFromText(shown(kMenuPalette), text(kMenuPalette)); }, problems);
     auto large = Converted([&] { return font(kLargeFontText, kLargeFontSheet); }, problems);
     auto menu = Converted([&] { return font(kMenuFontText, kMenuFontSheet); }, problems);
     if (!title || !palette || !large || !menu) return std::nullopt;

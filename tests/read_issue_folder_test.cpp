@@ -116,6 +116,46 @@ TEST_P(FaultyFolder, IsRefusedNamingTheFileAndLine) {
 
 INSTANTIATE_TEST_SUITE_P(Faults, FaultyFolder, testing::ValuesIn(kFaults));
 
+// Names from outside reach no terminal raw: a file's or a menu's name with
+// control bytes is quoted, its escapes shown, in every message.
+TEST_F(IssueFolder, QuotesNamesFromOutsideInEveryMessage) {
+    const struct {
+        const char* what;
+        std::string file;   // a page file to add with a broken first line, or none
+        std::string menu;   // the INFOS menu's new name, or none
+        std::string shown;  // in one of the messages, after the folder's path when it starts with /
+    } cases[] = {
+        {"a page file that clears the screen", "\x1b[2J.txt", "", "/pages/\\x1b[2J.txt':1: "},
+        {"a page file that forges a line", "a\nb.txt:1: ok.txt", "", "/pages/a\\nb.txt:1: ok.txt':1: "},
+        {"a clipboard write", "\x1b]52;c;aGk=\x07.txt", "", "/pages/\\x1b]52;c;aGk=\\x07.txt':1: "},
+        {"a menu that clears the screen", "", "\x1b[2J", "the catalogue has main, '\\x1b[2J', distro, releases"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const ScratchFolder scratch;
+        const std::string folder = scratch / "issue";
+        ASSERT_EQ(WriteIssueFolder(folder, BuiltInIssueFiles), "");
+        if (!c.file.empty()) std::ofstream(folder + "/pages/" + c.file) << "sequins\n";
+        if (!c.menu.empty()) {
+            std::string catalogue = FileText(folder + "/pages/catalogue.txt");
+            const std::string from = "menu infos next";
+            catalogue.replace(catalogue.find(from), from.size(), "menu " + c.menu + " next");
+            std::ofstream(folder + "/pages/catalogue.txt") << catalogue;
+        }
+        std::vector<std::string> problems;
+        EXPECT_EQ(ReadIssueFolder(folder, problems), nullptr);
+        bool shown = false;
+        for (const std::string& problem : problems) {
+            EXPECT_TRUE(std::none_of(problem.begin(), problem.end(), [](char ch) {
+                return static_cast<unsigned char>(ch) < 0x20 || ch == 0x7F;
+            })) << problem;
+            const std::string wanted = c.shown.starts_with('/') ? "'" + folder + c.shown : c.shown;
+            shown = shown || problem.find(wanted) != std::string::npos;
+        }
+        EXPECT_TRUE(shown) << testing::PrintToString(problems);
+    }
+}
+
 // The page files' problems are the page compiler's, word for word.
 TEST_F(IssueFolder, SaysWhatTheBuildSays) {
     Edit("pages/members.txt", " 7  1   1 |Kestrel", " 7  1   1 |Kestrel ~ $");

@@ -88,6 +88,28 @@ TEST(QuotedText, EscapesControlBytesAndCutsLongText) {
     for (const auto& c : cases) EXPECT_EQ(QuotedText(c.text), c.quoted) << c.quoted;
 }
 
+// Plain names read as they are; anything that could steer a terminal, or
+// is no text, quotes the name whole.
+TEST(ShownName, ShowsPlainNamesAsTheyAreAndQuotesTheOthersWhole) {
+    const struct {
+        std::string name;
+        std::string shown;
+    } cases[] = {
+        {"issue/pages/members.txt", "issue/pages/members.txt"},
+        {"pages/caf\xc3\xa9.txt", "pages/caf\xc3\xa9.txt"},
+        {"pages/\x1b[2J.txt", "'pages/\\x1b[2J.txt'"},
+        {"a\nb:1: ok", "'a\\nb:1: ok'"},
+        {"\x1b]52;c;aGk=\x07", "'\\x1b]52;c;aGk=\\x07'"},
+        {"c1 \xc2\x9b" "2J", "'c1 \\xc2\\x9b2J'"},            // CSI as a C1 control
+        {"rtl \xe2\x80\xae", "'rtl \\xe2\\x80\\xae'"},  // a direction override
+        {"bad \xc3", "'bad \\xc3'"},
+        {"overlong \xc0\xaf", "'overlong \\xc0\\xaf'"},
+        {"it's", "'it's'"},
+        {"p" + std::string(100, 'x') + "\x07", "'p" + std::string(100, 'x') + "\\x07'"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(ShownName(c.name), c.shown) << c.shown;
+}
+
 TEST(InputFile, ReadsAFileWholeAndRefusesWhatIsNone) {
     Scratch dir;
     WriteText(dir / "ten", "0123456789");

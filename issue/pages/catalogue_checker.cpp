@@ -121,7 +121,7 @@ void CheckTarget(CatalogueCheck& check, const SourceMenu& menu, const SourceItem
     }
     const auto [at, first] = openedAt.emplace(item.opens, item.sourceLine);
     if (!first) {
-        check.Report(item.sourceLine, item.opens + " is already opened by the item at line " +
+        check.Report(item.sourceLine, ShownName(item.opens) + " is already opened by the item at line " +
                                           std::to_string(at->second));
     }
 }
@@ -135,7 +135,7 @@ void CheckMenu(CatalogueCheck& check, const SourceMenu& menu, std::map<std::stri
         check.Report(menu.sourceLine, std::move(message));
     }
     if (menu.items.empty() || menu.items.size() > kMostItems) {
-        check.Report(menu.sourceLine, "menu " + menu.name + " has " +
+        check.Report(menu.sourceLine, "menu " + ShownName(menu.name) + " has " +
                                           std::to_string(menu.items.size()) +
                                           " items; a menu has 1 to " +
                                           std::to_string(kMostItems));
@@ -182,7 +182,7 @@ void CheckCatalogue(const SourceCatalogue& catalogue, std::vector<PageProblem>& 
         const SourceMenu& menu = catalogue.menus[i];
         const SourceMenu* first = MenuNamed(catalogue, menu.name);
         if (first != &menu) {
-            check.Report(menu.sourceLine, "menu " + menu.name + " is already declared at line " +
+            check.Report(menu.sourceLine, "menu " + ShownName(menu.name) + " is already declared at line " +
                                               std::to_string(first->sourceLine));
             continue;
         }
@@ -194,7 +194,7 @@ void CheckCatalogue(const SourceCatalogue& catalogue, std::vector<PageProblem>& 
     for (const SourceMenu& menu : catalogue.menus) {
         const bool checked = IsLowerName(menu.name) && MenuNamed(catalogue, menu.name) == &menu;
         if (checked && menu.name != kMainMenuName && !openedAt.count(menu.name)) {
-            check.Report(menu.sourceLine, "no item opens menu " + menu.name);
+            check.Report(menu.sourceLine, "no item opens menu " + ShownName(menu.name));
         }
     }
 }
@@ -208,7 +208,7 @@ void CheckSequencesAgainst(const SourceCatalogue& catalogue,
     for (const SourceMenu& menu : catalogue.menus) {
         for (const SourceItem& item : menu.items) {
             if (OpensMenu(item) || !menuOf.emplace(item.opens, menu.name).second) continue;
-            names += (names.empty() ? "" : ", ") + item.opens;
+            names += (names.empty() ? "" : ", ") + ShownName(item.opens);
         }
     }
     std::map<std::string, const SourceSequence*> declared;
@@ -222,19 +222,19 @@ void CheckSequencesAgainst(const SourceCatalogue& catalogue,
         }
         if (const auto [at, first] = declared.emplace(sequence.name, &sequence); !first) {
             problems.push_back({sequence.file, sequence.sourceLine,
-                                "sequence " + sequence.name + " is already declared at " +
+                                "sequence " + ShownName(sequence.name) + " is already declared at " +
                                     at->second->file + ":" +
                                     std::to_string(at->second->sourceLine)});
             continue;
         }
         if (sequence.menuLine != 0 && sequence.menu != known->second) {
             problems.push_back({sequence.file, sequence.menuLine,
-                                sequence.name + " belongs to the " + known->second + " menu"});
+                                ShownName(sequence.name) + " belongs to the " + ShownName(known->second) + " menu"});
         }
     }
     for (const std::string& name : CatalogueSequences(catalogue)) {
         if (!declared.count(name)) {
-            problems.push_back({"", 0, "missing sequence " + name + ": no page file declares it"});
+            problems.push_back({"", 0, "missing sequence " + ShownName(name) + ": no page file declares it"});
         }
     }
 }

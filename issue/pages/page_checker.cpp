@@ -7,6 +7,7 @@
 #include "issue/pages/ending_words.h"
 #include "issue/pages/fan_reach.h"
 #include "issue/pages/glyph_sets.h"
+#include "lib/cli/quoted_text.h"
 
 namespace {
 
@@ -151,7 +152,7 @@ void CheckEndings(std::vector<PageProblem>& problems, const SourceSequence& sequ
     const std::size_t count = sequence.screens.size();
     if (paging == ScreenEnding::ExitWait && count > 1) {
         Report(problems, sequence, sequence.screens[1].sourceLine,
-               "a sequence of the " + sequence.menu + " menu has one screen");
+               "a sequence of the " + ShownName(sequence.menu) + " menu has one screen");
         return;
     }
     for (std::size_t i = 0; i < count; ++i) {
@@ -162,7 +163,7 @@ void CheckEndings(std::vector<PageProblem>& problems, const SourceSequence& sequ
         if (*screen.ending == wanted) continue;
         std::string message = "screen must end with '" + std::string(WordsOf(wanted).word) + "'";
         message += last ? std::string(" (the last screen)")
-                        : " (not the last screen of a sequence of the " + sequence.menu + " menu)";
+                        : " (not the last screen of a sequence of the " + ShownName(sequence.menu) + " menu)";
         Report(problems, sequence, screen.endLine, message);
     }
 }

@@ -50,7 +50,7 @@ void CheckSequences(const PageSet& set, const SourceCatalogue* catalogue,
         if (catalogue != nullptr && !paging && sequence.menuLine != 0) {
             std::string names;
             for (const SourceMenu& menu : catalogue->menus) {
-                names += (names.empty() ? "" : ", ") + menu.name;
+                names += (names.empty() ? "" : ", ") + ShownName(menu.name);
             }
             problems.push_back({sequence.file, sequence.menuLine,
                                 "unknown menu " + QuotedText(sequence.menu) +

@@ -13,3 +13,10 @@ inline constexpr std::size_t kQuotedTextLength = 40;
 // 'text', or 'its start'... when shown whole it would take more than
 // maxLength characters between the quotes.
 std::string QuotedText(std::string_view text, std::size_t maxLength = kQuotedTextLength);
+
+// A name from outside (a file's path, a menu's or a sequence's name) as a
+// message shows it: as it is when it is plain text (UTF-8 without control
+// characters, direction overrides, quotes or backslashes), so that the usual
+// names read as always and "café.txt" as itself; else quoted as QuotedText
+// quotes it, whole.
+std::string ShownName(std::string_view name);
