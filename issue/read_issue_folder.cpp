@@ -38,7 +38,8 @@ bool HasLinkedFolders(const fs::path& folder, std::vector<std::string>& problems
     for (const char* name : kSubfolders) {
         std::error_code error;
         if (fs::is_symlink(fs::symlink_status(folder / name, error))) {
-            problems.push_back(ShownName((folder / name).string()) + ": it is a symbolic link, not a folder of the issue's own");
+            problems.push_back(ShownName((folder / name).string()) +
+                               ": it is a symbolic link, not a folder of the issue's own");
             linked = true;
         }
     }

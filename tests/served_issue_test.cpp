@@ -50,7 +50,7 @@ TEST(ServedIssue, FileLimitsAreTheReaders) {
 
 TEST(ServedIssue, TheExporterNamesEveryNameThePageWouldRefuse) {
     const std::vector<std::string> files = {"pages/bbs.txt", "pages/.members.txt", "pages/\xc3\xa9t\xc3\xa9.txt",
-                                            "assets/title_picture.png"};
+                                            "pages/\x1b[2J.txt", "assets/title_picture.png"};
     const std::vector<std::string> problems = UnservedNames("/tmp/my issue", files);
     const std::string rule = " (the page takes letters, digits, '-', '_' and '.', not '.' first)";
     const std::vector<std::string> expected = {
@@ -58,6 +58,7 @@ TEST(ServedIssue, TheExporterNamesEveryNameThePageWouldRefuse) {
         "/tmp/my issue/pages/.members.txt: the web edition cannot read a file named '.members.txt'" + rule,
         "/tmp/my issue/pages/\xc3\xa9t\xc3\xa9.txt: the web edition cannot read a file named "
         "'\\xc3\\xa9t\\xc3\\xa9.txt'" + rule,
+        "'/tmp/my issue/pages/\\x1b[2J.txt': the web edition cannot read a file named '\\x1b[2J.txt'" + rule,
     };
     EXPECT_EQ(problems, expected);
 }

@@ -25,7 +25,8 @@ std::vector<std::string> UnservedNames(const std::string& folder, const std::vec
     }
     for (const std::string& file : files) {
         if (IsServedPath(file)) continue;
-        problems.push_back((fs::path(folder) / file).string() + ": the web edition cannot read a file named " +
+        problems.push_back(ShownName((fs::path(folder) / file).string()) +
+                           ": the web edition cannot read a file named " +
                            QuotedText(fs::path(file).filename().string()) + ' ' + kServedRule);
     }
     return problems;
