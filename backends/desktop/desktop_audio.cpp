@@ -11,8 +11,7 @@ namespace {
 
 // 46 ms a callback: F9 and F10 are still heard at once, and the callback,
 // waking 22 times a second, can be held off for a tenth of a second on a
-// busy machine before the device runs dry (at 1024 frames the benchmark
-// counted 8 such underruns a minute with every core busy, at 2048 none).
+// busy machine before the device runs dry.
 constexpr Uint16 kBufferFrames = 2048;
 
 DesktopAudio* audioInUse = nullptr;
