@@ -10,6 +10,7 @@
 
 #include "issue/builtin_issue.h"
 #include "issue/read_issue_folder.h"
+#include "lib/cli/quoted_text.h"
 #include "lib/files/input_file.h"
 #include "lib/music/module_check.h"
 
@@ -69,11 +70,11 @@ bool HasMusic(const fs::path& music, std::vector<std::string>& problems) {
     const fs::file_status status = fs::symlink_status(music, error);
     if (status.type() == fs::file_type::not_found) return false;
     if (status.type() == fs::file_type::symlink) {
-        problems.push_back(music.string() + ": it is a symbolic link, not a folder of the issue's own");
+        problems.push_back(ShownName(music.string()) + ": it is a symbolic link, not a folder of the issue's own");
         return false;
     }
     if (status.type() != fs::file_type::directory) {
-        problems.push_back(music.string() + ": not a folder; music/ holds the issue's tunes");
+        problems.push_back(ShownName(music.string()) + ": not a folder; music/ holds the issue's tunes");
         return false;
     }
     return true;
@@ -90,7 +91,9 @@ std::vector<Tune> ReadIssueMusic(const std::string& folder, std::vector<std::str
         if (!input.error.empty()) return MusicFile{"", FailureText(input)};
         return MusicFile{std::move(input.text), ""};
     };
-    return ReadTunes(read, [&music](const std::string& name) { return (music / name).string(); }, problems);
+    // A name from the playlist, or the folder's, shown as names from outside are.
+    return ReadTunes(read, [&music](const std::string& name) { return ShownName((music / name).string()); },
+                     problems);
 }
 
 std::vector<Tune> BuiltInMusic() {

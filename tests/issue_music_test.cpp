@@ -126,6 +126,16 @@ TEST_F(IssueMusicTest, RefusesWhatIsWrongNamingTheFileAndLine) {
     }
 }
 
+// A name from the playlist that is no plain text reaches no message raw.
+TEST_F(IssueMusicTest, ANameThatIsNoPlainTextIsQuotedInItsMessage) {
+    Write(Music() / "playlist.txt", "caf\xe9.mod | 1 | Cafe | Kestrel\n");
+    std::vector<std::string> problems;
+    FolderBudget budget = IssueFolderBudget();
+    EXPECT_TRUE(ReadIssueMusic(Folder(), problems, budget).empty());
+    EXPECT_EQ(problems, std::vector<std::string>{"'" + (Music() / "caf\\xe9.mod").string() +
+                                                 "': cannot open the file: No such file or directory"});
+}
+
 TEST_F(IssueMusicTest, TheModulesCountInTheFoldersBudget) {
     // Five modules of 7 MiB each: each fits, together they do not.
     std::string playlist;
