@@ -1,6 +1,7 @@
 #include "issue/served_issue.h"
 
 #include "lib/files/input_file.h"
+#include "lib/music/module_check.h"
 #include "lib/png/png_io.h"
 
 bool IsServedName(std::string_view name) {
@@ -23,5 +24,8 @@ bool IsServedPath(std::string_view path) {
 }
 
 std::size_t ServedFileLimit(std::string_view path) {
-    return path.ends_with(".png") ? kPngFileLimit : kTextInputLimit;
+    if (path.ends_with(".png")) return kPngFileLimit;
+    // The playlist's modules: every file of music/ but the playlist itself.
+    if (path.starts_with("music/") && path != "music/playlist.txt") return kModuleSizeLimit;
+    return kTextInputLimit;
 }

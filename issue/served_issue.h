@@ -20,5 +20,6 @@ bool IsServedPath(std::string_view path);
 inline constexpr std::size_t kServedManifestLimit = 64u << 20;
 
 // The most bytes the programs read from the file at path: a PNG file's
-// limit for pictures and font sheets, else a text file's.
+// limit for pictures and font sheets, a module's for tunes, else a text
+// file's.
 std::size_t ServedFileLimit(std::string_view path);

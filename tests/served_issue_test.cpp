@@ -8,6 +8,7 @@
 
 #include "issue/served_issue.h"
 #include "lib/files/input_file.h"
+#include "lib/music/module_check.h"
 #include "lib/png/png_io.h"
 #include "tools/export/web_issue.h"
 
@@ -46,6 +47,8 @@ TEST(ServedIssue, FileLimitsAreTheReaders) {
     EXPECT_EQ(ServedFileLimit("assets/fonts/menu_font.png"), kPngFileLimit);
     EXPECT_EQ(ServedFileLimit("pages/bbs.txt"), kTextInputLimit);
     EXPECT_EQ(ServedFileLimit("assets/menu_palette.txt"), kTextInputLimit);
+    EXPECT_EQ(ServedFileLimit("music/northbound.xm"), kModuleSizeLimit);
+    EXPECT_EQ(ServedFileLimit("music/playlist.txt"), kTextInputLimit);
 }
 
 TEST(ServedIssue, TheExporterNamesEveryNameThePageWouldRefuse) {

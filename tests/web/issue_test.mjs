@@ -182,12 +182,14 @@ async function fetchLimits(page, folderLimit) {
   const pageFile = Buffer.alloc(4 << 20, 0x23);
   const filling = Array.from({ length: folderLimit / pageFile.length + 12 }, (_, i) => `pages/filler${i}.txt`);
   const many = Array.from({ length: mostFiles + 1 }, (_, i) => `pages/p${i}.txt`);
-  // At most this many fetches of the folder's files: the manifest, the files
-  // within the limit and those under way when one passes it.
+  // Where a case bounds them, at most this many fetches of the folder's
+  // files: the manifest, the files within the limit and those under way
+  // when one passes it. (Small files fetched beside one refused for its
+  // own size may all arrive first: no bound there.)
   const underWay = 6;
   const cases = [
     ['over-file', { 'pages/zz.txt': Buffer.alloc((4 << 20) + 1, 0x23) }, (m) => { m.files.unshift('pages/zz.txt'); return m; },
-     'over-file/pages/zz.txt is larger than 4 MiB, the limit.', 'a page file over 4 MiB', 1 + underWay],
+     'over-file/pages/zz.txt is larger than 4 MiB, the limit.', 'a page file over 4 MiB'],
     ['over-folder', Object.fromEntries(filling.map((file) => [file, pageFile])), (m) => { m.files = filling; return m; },
      `.txt takes the folder\u2019s files past ${mib(folderLimit)}, the limit.`, 'files over the folder\'s budget',
      1 + folderLimit / pageFile.length + underWay],
@@ -200,7 +202,7 @@ async function fetchLimits(page, folderLimit) {
   for (const [name, files, edit, expected, what, most] of cases) {
     besideCopy(name, files, edit);
     const fetched = await refused(page, `issue=${name}`, expected, what);
-    check(fetched <= most, `${what}: at most ${most} fetches from the folder`, `${fetched}`);
+    if (most !== undefined) check(fetched <= most, `${what}: at most ${most} fetches from the folder`, `${fetched}`);
     fs.rmSync(path.join(path.dirname(issueFolder), name), { recursive: true });
   }
   besideCopy('repeated', {}, (m) => { m.files = Array(mostFiles).fill(m.files).flat(); return m; });
