@@ -14,8 +14,9 @@ export LC_ALL=C
 root=$(cd "$(dirname "$0")/.." && pwd)
 replay="$BUILD/newsmag-replay"
 export_tool="$BUILD/newsmag-export"
-if [ ! -x "$replay" ] || [ ! -x "$export_tool" ] || [ ! -x /usr/bin/time ]; then
-    echo "issue folder bench: $replay, $export_tool or /usr/bin/time is missing; nothing measured"
+newsmag="$BUILD/newsmag"
+if [ ! -x "$replay" ] || [ ! -x "$export_tool" ] || [ ! -x "$newsmag" ] || [ ! -x /usr/bin/time ]; then
+    echo "issue folder bench: $replay, $export_tool, $newsmag or /usr/bin/time is missing; nothing measured"
     exit 0
 fi
 
@@ -23,14 +24,9 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 printf 'key Enter\nsnap menu\n' > "$work/script"
 
-# The built-in issue's files as an issue folder, in $1.
+# The built-in issue as an issue folder, in $1, as editors start one.
 builtin_copy() {
-    mkdir -p "$1/pages" "$1/assets/fonts"
-    for page in "$root"/app/pages/*.txt; do
-        [ "$(basename "$page")" = CMakeLists.txt ] || cp "$page" "$1/pages/"
-    done
-    cp "$root"/assets/title_picture.png "$root"/assets/menu_palette.txt "$1/assets/"
-    cp "$root"/assets/fonts/*_font.* "$1/assets/fonts/"
+    "$newsmag" --write-issue "$1" > /dev/null
 }
 
 # One line: what, the folder's size, the exit status, elapsed time, peak
