@@ -7,7 +7,7 @@
 #include <span>
 
 #include "dos/platform.h"
-#include "pc/colour_depth.h"
+#include "lib/png/colour_depth.h"
 
 // 256 DAC entries of red, green and blue, 6 bits each.
 using DacTable = std::array<std::uint8_t, 768>;

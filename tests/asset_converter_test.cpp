@@ -18,7 +18,7 @@
 #include "issue/assets/palette_text.h"
 #include "issue/assets/title_picture.h"
 #include "lib/png/png_io.h"
-#include "pc/colour_depth.h"
+#include "lib/png/colour_depth.h"
 #include "tests/test_support.h"
 
 namespace fs = std::filesystem;

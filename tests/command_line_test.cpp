@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "backends/desktop/command_line.h"
+#include "backends/host/command_line.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "backends/desktop/cpu_stretch.h"
+#include "backends/host/cpu_stretch.h"
 #include "dos/platform.h"
 
 namespace {

@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-#include "backends/desktop/command_line.h"
+#include "backends/host/command_line.h"
 #include "backends/headless/replay_script.h"
 #include "issue/assets/text_lines.h"
 #include "issue/pages/source_lines.h"

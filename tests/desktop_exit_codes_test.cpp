@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "backends/desktop/command_line.h"
-#include "backends/desktop/exit_codes.h"
+#include "backends/host/command_line.h"
+#include "backends/host/exit_codes.h"
 
 namespace {
 

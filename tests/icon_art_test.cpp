@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "assets/resources.h"
-#include "backends/desktop/icon_art.h"
+#include "backends/host/icon_art.h"
 #include "pc/vga_adapter.h"
 
 namespace {

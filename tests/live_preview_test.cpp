@@ -1,6 +1,6 @@
 // The live preview without a window: the reader's place as the magazine
 // keeps it, the stop it names in a changed issue, and what a save does.
-#include "backends/desktop/live_preview.h"
+#include "backends/host/live_preview.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "backends/desktop/screenshot.h"
+#include "backends/host/screenshot.h"
 
 namespace {
 

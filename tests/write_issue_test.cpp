@@ -10,7 +10,7 @@
 #include <thread>
 #include <vector>
 
-#include "backends/desktop/command_line.h"
+#include "backends/host/command_line.h"
 #include "issue/write_issue.h"
 #include "tests/test_support.h"
 #include "tools/music/score_parser.h"

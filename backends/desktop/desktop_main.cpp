@@ -1,10 +1,11 @@
 // The magazine in a desktop window. Its exit codes: exit_codes.h. SIGTERM
-// and SIGHUP end it like closing the window.
+// and SIGHUP end it like closing the window. The window's own main, so not
+// in backends/host; SDL stays behind desktop_run.h.
 #include <cstdio>
 #include <memory>
 
 #include "app/magazine.h"
-#include "backends/desktop/command_line.h"
+#include "backends/host/command_line.h"
 #include "backends/desktop/desktop_run.h"
 #include "issue/use_issue_folder.h"
 

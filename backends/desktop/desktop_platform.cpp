@@ -5,11 +5,11 @@
 #include <cstdlib>
 #include <vector>
 
-#include "backends/desktop/icon_art.h"
+#include "backends/host/icon_art.h"
 #include "backends/desktop/key_mapping.h"
 #include "backends/desktop/present_log.h"
-#include "backends/desktop/screenshot.h"
-#include "backends/desktop/signal_flags.h"
+#include "backends/host/screenshot.h"
+#include "backends/host/signal_flags.h"
 #include "backends/desktop/video_driver.h"
 #include "backends/host/pointer_mapping.h"
 #include "dos/runtime.h"

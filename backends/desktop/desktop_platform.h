@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "backends/desktop/command_line.h"
+#include "backends/host/command_line.h"
 #include "backends/desktop/desktop_audio.h"
 #include "backends/desktop/fullscreen_switch.h"
 #include "backends/desktop/scaled_view.h"

@@ -1,9 +1,11 @@
-// Running the program in a desktop window.
+// Running the program in a desktop window. Its SDL and X11 parts are in
+// desktop_run.cpp, so the header is not in backends/host only because what
+// it runs on is the window.
 #pragma once
 
-#include "backends/desktop/command_line.h"
-#include "backends/desktop/exit_codes.h"
-#include "backends/desktop/live_preview.h"
+#include "backends/host/command_line.h"
+#include "backends/host/exit_codes.h"
+#include "backends/host/live_preview.h"
 
 // Opens the window, runs `body` as one program in it and returns the
 // program's exit code. Without a window it says why on standard error and

@@ -10,6 +10,10 @@
 // a black display), which rises step by step through a fade-in, CPU_US the
 // processor time all of the program's threads (a software renderer's among
 // them) have used so far, in microseconds.
+//
+// It is not in backends/host: what it times is the SDL window's presents
+// and sound device (desktop_audio.cpp asks LogWanted too); the page is
+// measured with the browser's own tools.
 #pragma once
 
 #include "pc/vga_adapter.h"

@@ -18,7 +18,7 @@
 #include <string>
 #include <vector>
 
-#include "backends/desktop/cpu_stretch.h"
+#include "backends/host/cpu_stretch.h"
 #include "backends/host/scaling.h"
 #include "pc/vga_adapter.h"
 

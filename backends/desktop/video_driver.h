@@ -1,4 +1,6 @@
-// Which of SDL's video drivers may carry the window.
+// Which of SDL's video drivers may carry the window. The rules are about
+// SDL's drivers, so they are not in backends/host; they take the drivers'
+// names as plain strings, without SDL's header, so tests can feed any list.
 #pragma once
 
 #include <string>

@@ -3,7 +3,7 @@
 #include "issue/assets/asset_error.h"
 #include "issue/assets/palette_text.h"
 #include "lib/png/png_io.h"
-#include "pc/colour_depth.h"
+#include "lib/png/colour_depth.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <exception>
 #include <string>
 
-#include "backends/desktop/icon_art.h"
+#include "backends/host/icon_art.h"
 #include "lib/cli/help_version.h"
 #include "lib/png/png_io.h"
 

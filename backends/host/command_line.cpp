@@ -1,4 +1,4 @@
-#include "backends/desktop/command_line.h"
+#include "backends/host/command_line.h"
 
 #include <algorithm>
 #include <array>
@@ -6,7 +6,7 @@
 #include <optional>
 #include <vector>
 
-#include "backends/desktop/screenshot.h"
+#include "backends/host/screenshot.h"
 #include "issue/write_issue.h"
 #include "lib/cli/help_version.h"
 #include "lib/cli/quoted_text.h"

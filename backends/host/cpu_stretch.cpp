@@ -1,4 +1,4 @@
-#include "backends/desktop/cpu_stretch.h"
+#include "backends/host/cpu_stretch.h"
 
 #if defined(__SSE2__)
 #include <emmintrin.h>

@@ -1,4 +1,4 @@
-#include "backends/desktop/icon_pixel_art.h"
+#include "backends/host/icon_pixel_art.h"
 
 #include <array>
 #include <span>

@@ -14,7 +14,7 @@
 #include <string>
 #include <string_view>
 
-#include "backends/desktop/exit_codes.h"
+#include "backends/host/exit_codes.h"
 #include "backends/host/scaling.h"
 #include "backends/host/soundtrack.h"
 #include "lib/cli/decimal_number.h"

@@ -1,4 +1,4 @@
-#include "backends/desktop/screenshot.h"
+#include "backends/host/screenshot.h"
 
 #include <algorithm>
 #include <cerrno>

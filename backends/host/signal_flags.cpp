@@ -1,4 +1,4 @@
-#include "backends/desktop/signal_flags.h"
+#include "backends/host/signal_flags.h"
 
 #include <csignal>
 

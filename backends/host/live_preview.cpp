@@ -1,4 +1,4 @@
-#include "backends/desktop/live_preview.h"
+#include "backends/host/live_preview.h"
 
 #include "issue/issue_music.h"
 #include "issue/read_issue_folder.h"

@@ -1,10 +1,10 @@
-#include "backends/desktop/icon_art.h"
+#include "backends/host/icon_art.h"
 
 #include <algorithm>
 #include <array>
 
 #include "assets/resources.h"
-#include "backends/desktop/icon_pixel_art.h"
+#include "backends/host/icon_pixel_art.h"
 #include "pc/vga_adapter.h"
 
 namespace {
