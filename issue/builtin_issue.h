@@ -1,8 +1,8 @@
 // The built-in issue's editable files (the catalogue, the page files, the
 // title picture, the palette, the font sheets, the soundtrack's playlist
-// and its modules), embedded at build time from app/pages/ and assets/ (the
-// modules made from the scores in assets/music/), under their paths in an
-// issue folder.
+// and its modules, the word list and the note on the guides), embedded at
+// build time from app/pages/, assets/ (the modules made from the scores in
+// assets/music/) and issue/root/, under their paths in an issue folder.
 #pragma once
 
 #include <cstdint>

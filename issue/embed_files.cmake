@@ -21,7 +21,7 @@ foreach(entry ${entries})
   math(EXPR index "${index} + 1")
 endforeach()
 file(WRITE ${OUTPUT}.new
-  "// Generated at build time from app/pages/ and assets/; edit those.\n"
+  "// Generated at build time from app/pages/, assets/ and issue/root/; edit those.\n"
   "#include \"issue/builtin_issue.h\"\n\nnamespace {\n\n${arrays}\n"
   "constexpr IssueFile kFiles[] = {\n${table}};\n\n}  // namespace\n\n"
   "const std::span<const IssueFile> BuiltInIssueFiles = kFiles;\n")

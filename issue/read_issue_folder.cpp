@@ -11,6 +11,7 @@
 #include "issue/assets/palette_text.h"
 #include "issue/assets/title_picture.h"
 #include "issue/pages/page_compiler.h"
+#include "issue/pages/page_file_name.h"
 #include "lib/cli/quoted_text.h"
 #include "lib/files/input_file.h"
 #include "lib/png/png_io.h"
@@ -46,20 +47,13 @@ bool HasLinkedFolders(const fs::path& folder, std::vector<std::string>& problems
     return linked;
 }
 
-// Editors keep their lock files, auto-saves and backups beside the file
-// (.#members.txt, #members.txt#, members.txt~); hidden files are no pages
-// either.
-bool IsPageFileName(const fs::path& name) {
-    return name.extension() == ".txt" && !name.filename().string().starts_with('.');
-}
-
 // Every page file of FOLDER/pages, by name, as the build globs app/pages;
 // none when there are more than a folder may hold.
 std::vector<std::string> PageFileNames(const fs::path& pages, std::vector<std::string>& problems) {
     std::vector<std::string> names;
     std::error_code error;
     for (fs::directory_iterator entry(pages, error), end; !error && entry != end; entry.increment(error)) {
-        if (!IsPageFileName(entry->path().filename())) continue;
+        if (!IsPageFileName(entry->path().filename().string())) continue;
         if (names.size() == kIssueFolderFiles) {
             problems.push_back(ShownName(pages.string()) + ": more than " + std::to_string(kIssueFolderFiles) +
                                " page files, the most an issue folder holds");

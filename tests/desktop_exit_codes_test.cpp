@@ -15,7 +15,7 @@ namespace {
 
 // "CODE Meaning." for each entry of the manual page's EXIT STATUS section.
 std::vector<std::string> ManualPageExitCodes() {
-    std::ifstream page(NEWSMAG_SOURCE_DIR "/packaging/newsmag.6");
+    std::ifstream page(NEWSMAG_SOURCE_DIR "/packaging/newsmag.6.in");
     std::vector<std::string> entries;
     std::string line;
     bool inSection = false;

@@ -25,9 +25,21 @@ grep -qx "running frame 64" "$dir/err" || fail "running line: $(cat "$dir/err")"
 [ "$(cat "$dir/out")" = "This Program Requires A Mouse !!!" ] || fail "no-mouse message"
 grep -qx "ended 1 frame 0" "$dir/err" || fail "no-mouse end line"
 
-printf 'snap x\n' | "$replay" --out "$dir/missing/deeper" - > /dev/null 2> "$dir/err"
-[ $? -eq 1 ] || fail "unwritable snapshot: status not 1"
-grep -q "newsmag-replay: .*missing/deeper/x.png" "$dir/err" || fail "unwritable snapshot message: $(cat "$dir/err")"
+# The snapshots' folder is made with its missing parents; one that cannot
+# be made is said before anything runs, status 1 and no snap line.
+printf 'snap x\n' | "$replay" --out "$dir/new/deeper" - > /dev/null 2> "$dir/err"
+[ $? -eq 0 ] || fail "missing snapshot folder: status not 0: $(cat "$dir/err")"
+[ -f "$dir/new/deeper/x.png" ] || fail "missing snapshot folder: no x.png in it"
+printf 'key Enter\n' | "$replay" --out "$dir/unmade" - > /dev/null 2> "$dir/err"
+[ ! -e "$dir/unmade" ] || fail "a script without snapshots made its folder"
+touch "$dir/plain"
+for out in "$dir/plain" "$dir/plain/deeper"; do
+    printf 'snap x\n' | "$replay" --out "$out" - > /dev/null 2> "$dir/err"
+    [ $? -eq 1 ] || fail "unmakeable snapshot folder $out: status not 1"
+    [ "$(cat "$dir/err")" = "newsmag-replay: $out: cannot create the folder: $([ "$out" = "$dir/plain" ] &&
+        echo "it exists and is not a folder" || echo "Not a directory")" ] ||
+        fail "unmakeable snapshot folder $out: $(cat "$dir/err")"
+done
 
 # The program's console text cannot be written: said after the run, status 1.
 "$replay" --no-mouse - < /dev/null > /dev/full 2> "$dir/err"

@@ -2,7 +2,7 @@
 # The page compiler's command line on hostile files: inputs that are no
 # files or far too large, outputs that are no regular files, control bytes
 # in the text. Each refusal says which file and why, exits 1 and leaves the
-# file system as it was.
+# file system as it was. Then its spelling check's statuses and output.
 # usage: tools_cli_test.sh NEWSMAG_PAGES SOURCE_DIR
 set -u
 pages="$1"
@@ -50,4 +50,19 @@ check "$dir/fifo: cannot read: it is a named pipe, not a regular file" \
     "$dir/out.cpp" "${inputs[@]}" "$dir/fifo"
 check "$dir/legal_cr.txt:$cr_line: row '7\\r' is not a number" \
     "$dir/out.cpp" "${inputs[@]/*legal.txt/$dir/legal_cr.txt}"
+# The spelling check: its warnings on standard output and status 0 with
+# them (a folder without a word list has none of its own); a pages folder
+# that cannot be listed is said, status 1; a wrong command line, status 2.
+mkdir -p "$dir/spell/pages"
+printf 'title 95 |MEMBRES :\n' > "$dir/spell/pages/a.txt"
+"$pages" --spell "$dir/spell" > "$dir/out" 2> "$dir/err" || fail "--spell: status $?, not 0"
+[ "$(cat "$dir/out")" = "$dir/spell/pages/a.txt:1: warning: 'MEMBRES' is in neither the dictionary nor $dir/spell/words.txt (did you mean 'MEMBERS'?)" ] ||
+    fail "--spell: $(cat "$dir/out")"
+[ ! -s "$dir/err" ] || fail "--spell: said on standard error: $(cat "$dir/err")"
+"$pages" --spell "$dir/none" > "$dir/out" 2> "$dir/err"
+[ $? -eq 1 ] || fail "--spell of no folder: status not 1"
+[ "$(cat "$dir/err")" = "newsmag-pages: $dir/none/pages: cannot list the folder: No such file or directory" ] ||
+    fail "--spell of no folder: $(cat "$dir/err")"
+"$pages" --spell > /dev/null 2>&1
+[ $? -eq 2 ] || fail "--spell without a folder: status not 2"
 echo "tools CLI: all checks passed"

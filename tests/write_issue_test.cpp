@@ -29,7 +29,8 @@ std::string SourceText(const std::string& path) {
         return WriteXmModule(ParseScore(FileText(SourcePath("assets/music/" + name + ".score"))));
     }
     if (path.starts_with("music/")) return FileText(SourcePath("assets/" + path));
-    return FileText(SourcePath(path));
+    if (path.starts_with("assets/")) return FileText(SourcePath(path));
+    return FileText(SourcePath("issue/root/" + path));
 }
 
 TEST(WriteIssue, WritesEveryEditableFileOfTheSourceTree) {
@@ -44,7 +45,7 @@ TEST(WriteIssue, WritesEveryEditableFileOfTheSourceTree) {
     std::set<std::string> expected = {"assets/title_picture.png", "assets/menu_palette.txt",
                                       "assets/fonts/large_font.txt", "assets/fonts/large_font.png",
                                       "assets/fonts/menu_font.txt", "assets/fonts/menu_font.png",
-                                      "music/playlist.txt"};
+                                      "music/playlist.txt", "README.txt", "words.txt"};
     for (const auto& entry : fs::directory_iterator(SourcePath("assets/music"))) {
         if (entry.path().extension() == ".score") expected.insert("music/" + entry.path().stem().string() + ".xm");
     }

@@ -5,7 +5,8 @@
 #
 #   bash tools/install-deps.sh [--test] [PACKAGE...]
 set -euo pipefail
-packages=(build-essential cmake pkg-config libpng-dev zlib1g-dev libsdl2-dev libxmp-dev)
+packages=(build-essential cmake pkg-config libpng-dev zlib1g-dev libsdl2-dev libxmp-dev
+  libhunspell-dev hunspell-en-us)   # newsmag-pages --spell and its English dictionary
 if [ "${1:-}" = "--test" ]; then
   shift
   packages+=(

@@ -3,21 +3,26 @@
 // Runs the magazine headless under a replay script and writes snapshots.
 // The program's console text goes to standard output, the runner's own
 // lines to standard error. Exit status: 0 after a run, 2 for a usage or
-// script error or a script that cannot be read, 1 when a snapshot cannot be
-// written (the files of that snapshot not written are left as they were)
-// or standard output fails, 5 when the issue folder has a problem.
+// script error or a script that cannot be read, 1 when a snapshot or its
+// folder cannot be written (the files of that snapshot not written are
+// left as they were) or standard output fails, 5 when the issue folder has
+// a problem.
+#include <algorithm>
 #include <array>
 #include <iostream>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/magazine.h"
 #include "backends/headless/replay.h"
+#include "issue/editor_guides.h"
 #include "issue/exit_code.h"
 #include "issue/use_issue_folder.h"
 #include "lib/cli/help_version.h"
 #include "lib/files/input_file.h"
 #include "lib/files/output_file.h"
+#include "lib/files/output_folder.h"
 #include "lib/files/standard_output.h"
 #include "lib/png/png_io.h"
 
@@ -32,7 +37,8 @@ constexpr const char* kHelp =
     "Runs the QUARNEL TEAM NEWS MAGAZINE without a window, fed by a replay\n"
     "script (- reads standard input), and writes its snapshots.\n"
     "\n"
-    "  --out DIR     write snapshots into DIR (default: the working folder)\n"
+    "  --out DIR     write snapshots into DIR (default: the working folder),\n"
+    "                made with its missing parents when the script takes one\n"
     "  --raw         also write NAME.fb (video memory) and NAME.dac (the DAC)\n"
     "  --no-mouse    run as if no mouse driver were present\n"
     "  --issue FOLDER  show the issue in FOLDER (see newsmag --write-issue),\n"
@@ -41,9 +47,10 @@ constexpr const char* kHelp =
     "  --version     show the version and leave\n"
     "\n"
     "The program's console text goes to standard output, the runner's lines\n"
-    "to standard error. Exit status: 0 after a run, 1 when a snapshot or\n"
-    "standard output cannot be written, 2 for a usage or script error, 5 when\n"
-    "the issue folder has a problem (each as FILE:LINE: what is wrong).\n";
+    "to standard error. Exit status: 0 after a run, 1 when a snapshot, its\n"
+    "folder or standard output cannot be written, 2 for a usage or script\n"
+    "error, 5 when the issue folder has a problem (each as FILE:LINE: what is\n"
+    "wrong).\n";
 
 struct Arguments {
     std::string outDir = ".";
@@ -86,7 +93,7 @@ std::string WriteBytes(const std::string& path, const std::array<std::uint8_t, s
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (const auto status = AnswerHelpOrVersion(argc, argv, kProgram, kHelp)) return *status;
+    if (const auto status = AnswerHelpOrVersion(argc, argv, kProgram, std::string(kHelp).append(kEditorGuidesHelp))) return *status;
     Arguments args;
     if (!ParseArguments(argc, argv, args)) {
         std::cerr << "usage: newsmag-replay [--out DIR] [--raw] [--no-mouse] [--issue FOLDER] SCRIPT\n";
@@ -108,6 +115,15 @@ int main(int argc, char** argv) {
     // Read before anything runs; in use to the end.
     std::unique_ptr<LoadedIssue> issue;
     if (!args.issueFolder.empty() && !(issue = UseIssueFolder(args.issueFolder))) return kIssueFolderExitCode;
+    // The snapshots' folder is made before anything runs, so that a preview
+    // needs no mkdir first and one that cannot be made shows no snap lines.
+    const bool snaps = std::any_of(script.commands.begin(), script.commands.end(),
+                                   [](const ScriptCommand& command) { return command.kind == ScriptCommand::Kind::Snap; });
+    std::vector<std::string> made;
+    if (const std::string problem = snaps ? MakeOutputFolders(args.outDir, made) : ""; !problem.empty()) {
+        std::cerr << kProgram << ": " << problem << '\n';
+        return kOutputError;
+    }
     ReplayOptions options;
     options.mousePresent = args.mousePresent;
     std::string consoleError;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "backends/host/screenshot.h"
+#include "issue/editor_guides.h"
 #include "issue/write_issue.h"
 #include "lib/cli/help_version.h"
 #include "lib/cli/quoted_text.h"
@@ -210,7 +211,8 @@ std::string HelpText() {
         "  --version                 show the version and leave\n"
         "\n"
         "Keys:\n"
-        "  mouse, Enter, Escape      read the magazine; Escape leaves a menu or page\n"
+        "  mouse, Enter, Escape      read the magazine; Escape leaves a menu\n"
+        "                            and most pages\n"
         "  Ctrl+Break (Ctrl+Pause)   end the magazine at once\n"
         "  F11 or Alt+Enter          switch between window and fullscreen\n"
         "  F12 or Ctrl+F5            save a screenshot (320 x 200 PNG) and print its path\n"
@@ -222,7 +224,7 @@ std::string HelpText() {
         const std::string code = std::to_string(entry.code);
         help += "  " + code + std::string(5 - code.size(), ' ') + std::string(entry.meaning) + "\n";
     }
-    return help;
+    return help.append(kEditorGuidesHelp);
 }
 
 std::string VersionText() { return VersionLine("newsmag"); }

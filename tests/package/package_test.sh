@@ -10,6 +10,7 @@
 #   tests/package/package_test.sh BUILD
 set -euo pipefail
 build=$(cd "${1:?usage: package_test.sh BUILD}" && pwd)
+source=$(cd "$(dirname "$0")/../.." && pwd)
 app_id=org.example.newsmag
 sudo=""
 [ "$(id -u)" -eq 0 ] || sudo=sudo
@@ -42,21 +43,27 @@ trap '$sudo apt-get remove -y -qq newsmag > /dev/null 2>&1 || true' EXIT
 DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "$deb" > "$build/apt.log" 2>&1 ||
   fail "apt-get cannot install $deb: see $build/apt.log"
 
-installed=$(command -v newsmag) || fail "newsmag is not on the PATH after installing"
-[ "$installed" = /usr/bin/newsmag ] || fail "newsmag runs from $installed, not /usr/bin/newsmag"
-answer=$(newsmag --version) || fail "newsmag --version failed"
-[ "$answer" = "newsmag $version" ] || fail "newsmag --version says '$answer', the package is $version"
-
 said=$(desktop-file-validate /usr/share/applications/$app_id.desktop 2>&1) && [ -z "$said" ] ||
   fail "desktop-file-validate: $said"
 said=$(appstreamcli validate --pedantic --no-net /usr/share/metainfo/$app_id.metainfo.xml 2>&1) ||
   fail "appstreamcli: $said"
 [ "$said" = "✔ Validation was successful." ] || fail "appstreamcli: $said"
-for page in /usr/share/man/man6/newsmag.6.gz /usr/share/man/man1/newsmag-music.1.gz; do
-  said=$(mandoc -T lint -W all "$page" 2>&1) && [ -z "$said" ] || fail "mandoc $page: $said"
+docs=/usr/share/doc/newsmag
+for guide in README.md app/pages/README.md assets/README.md docs/issue_folder.md; do
+  cmp -s "$docs/$guide" "$source/$guide" || fail "$docs/$guide is missing or not the source tree's"
 done
-answer=$(newsmag-music --version) || fail "newsmag-music --version failed"
-[ "$answer" = "newsmag-music $version" ] || fail "newsmag-music --version says '$answer', the package is $version"
+for program in newsmag:6 newsmag-replay:1 newsmag-export:1 newsmag-music:1 newsmag-pages:1; do
+  name=${program%:*}
+  page=/usr/share/man/man${program#*:}/$name.${program#*:}.gz
+  [ "$(command -v "$name")" = "/usr/bin/$name" ] || fail "$name is not installed as /usr/bin/$name"
+  answer=$("$name" --version) || fail "$name --version failed"
+  [ "$answer" = "$name $version" ] || fail "$name --version says '$answer', the package is $version"
+  help=$("$name" --help) || fail "$name --help failed"
+  grep -q "^Guides for editors: $docs/ " <<< "$help" || fail "$name --help does not point to $docs/"
+  said=$(mandoc -T lint -W all "$page" 2>&1) && [ -z "$said" ] || fail "mandoc $page: $said"
+  zgrep -q '@[A-Z_]*@' "$page" && fail "$page keeps a placeholder: $(zgrep -m1 '@[A-Z_]*@' "$page")"
+  zgrep -q "^\\.I $docs/\$" "$page" || fail "$page does not point to $docs/"
+done
 echo "package_test: desktop-file-validate, appstreamcli validate --pedantic, mandoc -T lint -W all: nothing to say"
 for size in 16 32 48 64 128 256; do
   icon=/usr/share/icons/hicolor/${size}x${size}/apps/$app_id.png
@@ -65,5 +72,4 @@ for size in 16 32 48 64 128 256; do
   [ "$(identify -format '%[fx:p{0,0}.a] %[fx:p{w/2,h/2}.a]' "$icon")" = "0 1" ] ||
     fail "$icon is not round on a transparent ground"
 done
-[ -f /usr/share/man/man6/newsmag.6.gz ] || fail "the man page is missing"
 echo "package_test: newsmag $version installed, ran and removed"

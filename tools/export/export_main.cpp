@@ -21,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "issue/editor_guides.h"
 #include "issue/exit_code.h"
 #include "issue/issue_music.h"
 #include "issue/read_issue_folder.h"
@@ -109,7 +110,7 @@ int WriteWebIssue(const std::string& folder) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (const auto status = AnswerHelpOrVersion(argc, argv, kProgram, kHelp)) return *status;
+    if (const auto status = AnswerHelpOrVersion(argc, argv, kProgram, std::string(kHelp).append(kEditorGuidesHelp))) return *status;
     // The issue is read before anything runs; it stays in use to the end.
     std::unique_ptr<LoadedIssue> issue;
     std::string folder;

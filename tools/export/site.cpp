@@ -10,6 +10,7 @@
 
 #include "lib/cli/stop_signals.h"
 #include "lib/files/output_file.h"
+#include "lib/files/output_folder.h"
 #include "lib/png/png_io.h"
 #include "tools/export/contact_sheet.h"
 #include "tools/export/export_error.h"
@@ -25,14 +26,11 @@ constexpr const char* kNothingWritten = "; no file of the site was written";
 class SiteFolders {
 public:
     explicit SiteFolders(const std::string& dir) {
-        std::vector<std::string> missing;
-        std::error_code error;
-        for (std::filesystem::path level = dir; !level.empty() && !std::filesystem::exists(level, error);
-             level = level.parent_path()) {
-            missing.push_back(level.string());
-        }
-        for (auto level = missing.rbegin(); level != missing.rend(); ++level) Make(*level, false);
-        Make(dir + "/pictures", true);
+        // A folder the site's own files go into must be one, not a link to
+        // another; the site's folder itself is the user's to choose.
+        std::string problem = MakeOutputFolders(dir, made_);
+        if (problem.empty()) problem = MakeOutputFolder(dir + "/pictures", true, made_);
+        if (!problem.empty()) throw ExportError(problem + kNothingWritten);
     }
     ~SiteFolders() {
         if (keep_) return;
@@ -44,24 +42,6 @@ public:
     void Keep() { keep_ = true; }
 
 private:
-    // A folder the site's own files go into must be one, not a link to
-    // another; the site's folder itself is the user's to choose.
-    void Make(const std::string& folder, bool own) {
-        if (mkdir(folder.c_str(), 0777) == 0) {
-            made_.push_back(folder);
-            return;
-        }
-        const int error = errno;
-        struct stat existing {};
-        const bool isFolder = error == EEXIST && (own ? lstat(folder.c_str(), &existing)
-                                                      : stat(folder.c_str(), &existing)) == 0 &&
-                              S_ISDIR(existing.st_mode);
-        if (isFolder) return;
-        throw ExportError(folder + ": cannot create the folder: " +
-                          (error == EEXIST ? "it exists and is not a folder" : std::strerror(error)) +
-                          kNothingWritten);
-    }
-
     std::vector<std::string> made_;
     bool keep_ = false;
 };

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "backends/host/soundtrack.h"
+#include "issue/editor_guides.h"
 #include "issue/exit_code.h"
 #include "issue/use_issue_folder.h"
 #include "lib/cli/decimal_number.h"
@@ -84,7 +85,7 @@ std::string Parse(int argc, char** argv, Request& request) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (const auto status = AnswerHelpOrVersion(argc, argv, kProgram, kHelp)) return *status;
+    if (const auto status = AnswerHelpOrVersion(argc, argv, kProgram, std::string(kHelp).append(kEditorGuidesHelp))) return *status;
     Request request;
     if (const std::string mistake = Parse(argc, argv, request); !mistake.empty()) {
         std::fprintf(stderr, "%s: %s\nTry 'newsmag-music --help'.\n", kProgram, mistake.c_str());
