@@ -165,7 +165,9 @@ TEST_F(LivePreviewTest, ANamedPipeInTheFolderIsRefusedAtOnceAndItsRemovalSeen) {
 TEST_F(LivePreviewTest, AGoodSavePutsTheChangeInUseOnTheWayToTheReadersPlace) {
     const ReaderPlace place = PlaceOf("infos/members/2");
     SaveMembers("Kestrel - Marc Aubreton", "Kestrel - Marc Aubretin");
-    EXPECT_EQ(LookAfterSave(place).result, LivePreview::Look::Result::kReload);
+    const LivePreview::Look look = LookAfterSave(place);
+    EXPECT_EQ(look.result, LivePreview::Look::Result::kReload);
+    EXPECT_EQ(look.goodSave, folder_ + ": read again, no errors");
     const FastPath path = preview_->NextRun();
     const MagazineMap map = MapOfIssueInUse();
     EXPECT_EQ(path.Steps(), PathToStop(map, StopNamed(map, "infos/members/2")).Steps());

@@ -48,6 +48,7 @@ void Preview(DesktopPlatform& platform, LivePreview& preview) {
             platform.ShowMessages(preview.BandLines(look.problems));
             break;
         case LivePreview::Look::Result::kReload:
+            std::fprintf(stderr, "%s\n", look.goodSave.c_str());
             platform.ShowMessages({});
             HaltProgram();
         }

@@ -201,7 +201,7 @@ std::string HelpText() {
         "  --watch                   with --issue: show each file saved in DIR at once,\n"
         "                            at the screen shown; a faulty save is shown over\n"
         "                            the picture and on standard error, and the last\n"
-        "                            good content stays\n"
+        "                            good content stays; a good save says so there\n"
         "  --no-music                start with the music off (F9 turns it on)\n"
         "  --volume N                the music's volume, 0 to 100 (the default)\n"
         "  --write-issue DIR         write the built-in issue's editable files (pages,\n"

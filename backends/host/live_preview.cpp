@@ -2,6 +2,7 @@
 
 #include "issue/issue_music.h"
 #include "issue/read_issue_folder.h"
+#include "lib/cli/quoted_text.h"
 
 namespace {
 
@@ -36,6 +37,7 @@ LivePreview::Look LivePreview::LookAt(Clock::time_point now, const ReaderPlace& 
     // In the issue in use, before it goes.
     placePath_ = PathOfPlace(place);
     look.result = Look::Result::kReload;
+    look.goodSave = ShownName(folder_) + ": read again, no errors";
     return look;
 }
 

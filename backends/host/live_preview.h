@@ -41,6 +41,9 @@ public:
         enum class Result { kNothing, kFaulty, kReload } result = Result::kNothing;
         // kFaulty: every problem, "FILE:LINE: what is wrong".
         std::vector<std::string> problems;
+        // kReload: "DIR: read again, no errors", for the terminal, whose
+        // last line would otherwise be a problem that this save mended.
+        std::string goodSave;
     };
     // A look at the folder (none when the last was a moment ago). kReload: a save left it good; the reader's
     // place in the issue in use is noted, and the host halts the run and

@@ -78,11 +78,14 @@ done
 cp "$work/shot.png" "$work/band.png"
 say "ok: a faulty save shows its problem over the picture, the last good screen under it"
 
-# The next good save clears the band.
+# The next good save clears the band, and says so on standard error, so
+# that the terminal's last line is not the problem it mended.
 save_members 's/Kestrel - Marc Aubreton/Kestrel - Marc Aubreton/'
 make_references
 await members "after the next good save"
-say "ok: the next good save clears the band"
+[ "$(tail -n1 "$work/app.err")" = "$issue: read again, no errors" ] ||
+    die "standard error's last line after the next good save: $(tail -n1 "$work/app.err")"
+say "ok: the next good save clears the band and says so"
 
 kill -TERM "$app_pid"
 wait_app_exit "$step_timeout"
