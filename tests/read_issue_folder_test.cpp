@@ -6,10 +6,13 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "app/layout.h"
+#include "app/magazine_map.h"
 #include "issue/pages/page_compiler.h"
 #include "issue/read_issue_folder.h"
 #include "issue/write_issue.h"
@@ -175,6 +178,49 @@ TEST_F(IssueFolder, SaysWhatTheBuildSays) {
     EXPECT_EQ(ReadIssueFolder(folder_, problems), nullptr);
     EXPECT_EQ(problems, expected);
     EXPECT_GE(problems.size(), 2u);
+}
+
+// The fenced blocks of a guide, each without the indentation of its fence.
+std::vector<std::string> GuideBlocks(const std::string& guide) {
+    std::vector<std::string> blocks;
+    std::istringstream lines(FileText(SourcePath(guide)));
+    std::optional<std::size_t> indent;  // set inside a block
+    for (std::string line; std::getline(lines, line);) {
+        const std::size_t text = line.find_first_not_of(' ');
+        if (text != std::string::npos && line.compare(text, 3, "```") == 0) {
+            if (!indent) blocks.emplace_back();
+            indent = indent ? std::nullopt : std::optional(text);
+        } else if (indent) {
+            blocks.back() += (line.size() > *indent ? line.substr(*indent) : "") + "\n";
+        }
+    }
+    return blocks;
+}
+
+// The page guide's recipe for a new menu item: its catalogue line and its
+// template page file, added to a copy of the built-in issue as the guide
+// says, are taken, and the item's screens are where the guide says.
+TEST_F(IssueFolder, TakesTheGuidesNewMenuItemAndItsTemplatePage) {
+    std::string item, page;
+    for (const std::string& block : GuideBlocks("app/pages/README.md")) {
+        if (block.starts_with("item 1 130 ")) item = block;
+        if (block.find("\nsequence MailOrderPages\n") != std::string::npos) page = block;
+    }
+    ASSERT_FALSE(item.empty());
+    ASSERT_FALSE(page.empty());
+    Edit("pages/catalogue.txt", "|SOUND DISTRO CHANNEL\n", "|SOUND DISTRO CHANNEL\n" + item);
+    std::ofstream(Path("pages/mail_order.txt"), std::ios::binary) << page;
+
+    std::vector<std::string> problems;
+    const std::unique_ptr<LoadedIssue> issue = ReadIssueFolder(folder_, problems);
+    EXPECT_EQ(problems, std::vector<std::string>{});
+    ASSERT_NE(issue, nullptr);
+    UseIssue(*issue);
+    const MagazineMap map = MapOfIssueInUse();
+    for (const char* path : {"distro-sites/mail-order/1", "distro-sites/mail-order/2"}) {
+        EXPECT_TRUE(std::any_of(map.stops.begin(), map.stops.end(), [path](const Stop& stop) { return stop.path == path; }))
+            << path;
+    }
 }
 
 }  // namespace
