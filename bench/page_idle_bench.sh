@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# The web edition's idle CPU use, printed (never a reason to fail): serves
-# the built page from SITE (build-web/site unless given) on a free port and
-# runs page_idle_bench.mjs against it. Build the page first with
-# web/build.sh; needs chromium and Node.js with npm, as tests/web/run.sh.
+# The web edition's idle CPU use in each engine, printed (never a reason to
+# fail): serves the built page from SITE (build-web/site unless given) on a
+# free port and runs page_idle_bench.mjs against it. Build the page first
+# with web/build.sh; needs the engines and Node.js with npm, as
+# tests/web/run.sh.
 #
 #   bench/page_idle_bench.sh [SITE] [SECONDS]
 set -euo pipefail
@@ -13,7 +14,7 @@ if [ ! -f "$site/newsmag.wasm" ]; then
   echo "page_idle_bench: $site holds no built page; build it with: bash web/build.sh" >&2
   exit 1
 fi
-[ -d "$root/tests/web/node_modules/playwright-core" ] ||
+[ -d "$root/tests/web/node_modules/puppeteer-core" ] ||
   (cd "$root/tests/web" && npm ci --no-audit --no-fund --loglevel=error)
 
 log=$(mktemp)

@@ -36,9 +36,10 @@ export async function launchChromium(viewport, { args = [], ...options } = {}) {
 }
 
 // Waits until the condition holds in Node, checking every 30 ms for at most
-// 20 s; true when it did in time.
-export async function until(page, condition) {
-  const deadline = Date.now() + 20000;
+// MS (20 s); true when it did in time. PAGE is a Playwright page or a tab
+// of engines.mjs.
+export async function until(page, condition, ms = 20000) {
+  const deadline = Date.now() + ms;
   while (Date.now() < deadline) {
     if (await condition()) return true;
     await page.waitForTimeout(30);

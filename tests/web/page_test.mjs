@@ -1,6 +1,7 @@
-// Drives the web edition in headless Chromium with replay scripts and holds
-// what its canvas shows against the headless runner's snapshots of the
-// same scripts.
+// Drives the web edition in each browser engine (engines.mjs: Chromium,
+// Firefox, WebKit, or those NEWSMAG_ENGINES names) with replay scripts and
+// holds what its canvas shows against the headless runner's snapshots of
+// the same scripts.
 //
 //   node page_test.mjs URL REFERENCES OUTPUT SCRIPT...
 //
@@ -10,23 +11,24 @@
 // exit code) and its standard output (console.txt: the program's text
 // console, which the page writes to the browser console). OUTPUT receives a
 // screenshot of each snap, and the canvas as it was when a comparison
-// failed.
+// failed, in a folder for each engine.
 //
 // Input is given the way a reader gives it: keys, and clicks at the centre
 // of the screen pixel of the mouse position; a click at the picture's edge
 // (x 0 or 639, y 0 or 199) is made in the black border beyond it, where the
 // page must count it at the edge.
 import fs from 'node:fs';
-import os from 'node:os';
 import path from 'node:path';
-import { chromium } from 'playwright-core';
 import { PNG } from 'pngjs';
+import { until } from './browser_audit.mjs';
+import { boxOf, clickOn, enginesWanted, isVisible, openEngine } from './engines.mjs';
+import { cpuShare } from './cpu_use.mjs';
 
 const WIDTH = 320;
 const HEIGHT = 200;
 const WAIT_MS = 20000;        // for any one thing the page should do
 const STEADY_MS = 300;        // a canvas unchanged this long has settled
-const MEASURE_MS = 1000;      // how long the busy time of an idle screen is measured
+const MEASURE_SECONDS = 1;    // how long the CPU use of an idle screen is measured
 // One window shape for each script in turn: upright (borders above and
 // below), then wide (borders left and right).
 const VIEWPORTS = [{ width: 600, height: 800 }, { width: 1000, height: 700 }];
@@ -40,7 +42,6 @@ const KEY_NAMES = {
   Up: 'ArrowUp', Down: 'ArrowDown', Left: 'ArrowLeft', Right: 'ArrowRight', Home: 'Home', End: 'End',
   PgUp: 'PageUp', PgDn: 'PageDown', Ins: 'Insert', Del: 'Delete',
 };
-const BUTTONS = { left: 'left', right: 'right', middle: 'middle' };
 
 const [url, referenceDir, outputDir, ...scriptFiles] = process.argv.slice(2);
 if (!url || !referenceDir || !outputDir || scriptFiles.length === 0) {
@@ -50,20 +51,24 @@ if (!url || !referenceDir || !outputDir || scriptFiles.length === 0) {
 
 let passed = 0;
 let failed = 0;
+let engine = '';
+let engineOutput = '';  // OUTPUT's folder for the engine
 function check(ok, what, detail = '') {
   if (ok) {
     passed += 1;
-    console.log(`  ok    ${what}${detail ? ` (${detail})` : ''}`);
+    console.log(`  ok    ${engine}: ${what}${detail ? ` (${detail})` : ''}`);
   } else {
     failed += 1;
-    console.log(`  FAIL  ${what}${detail ? `: ${detail}` : ''}`);
+    console.log(`  FAIL  ${engine}: ${what}${detail ? `: ${detail}` : ''}`);
   }
   return ok;
 }
+// What an engine cannot do headless, and what was tested instead.
+const note = (what) => console.log(`  note  ${engine}: ${what}`);
 
 // --- Scripts and references ----------------------------------------------
 
-function playwrightKey(name) {
+function pageKey(name) {
   if (KEY_NAMES[name]) return KEY_NAMES[name];
   if (/^F([1-9]|1[0-2])$/.test(name)) return name;
   const quoted = /^'(.)'$/.exec(name);
@@ -165,11 +170,11 @@ function differingPixels(a, b) {
 }
 
 async function pictureBox(page) {
-  return page.locator('#screen').boundingBox();
+  return boxOf(page, '#screen');
 }
 
 async function stageBox(page) {
-  return page.locator('#stage').boundingBox();
+  return boxOf(page, '#stage');
 }
 
 // The window position for a mouse position: the centre of its screen
@@ -195,8 +200,10 @@ function pagePoint(mouseX, mouseY, box, stage) {
 async function checkScreen(page, name, expected) {
   const box = await pictureBox(page);
   const stage = await stageBox(page);
-  const shot = await page.screenshot({ style: '#notice { visibility: hidden; }' });
-  fs.writeFileSync(path.join(outputDir, `${name}.screen.png`), shot);
+  await page.evaluate(() => { document.getElementById('notice').style.visibility = 'hidden'; });
+  const shot = await page.screenshot();
+  await page.evaluate(() => { document.getElementById('notice').style.visibility = ''; });
+  fs.writeFileSync(path.join(engineOutput, `${name}.screen.png`), shot);
   const png = PNG.sync.read(shot);
   const at = (x, y) => {
     const i = (Math.floor(y) * png.width + Math.floor(x)) * 4;
@@ -217,38 +224,37 @@ async function checkScreen(page, name, expected) {
   check(borders.length > 0 && borders.every((c) => c.every((v) => v === 0)), `${name}: the border is black`);
 }
 
-// The stage is the window less the page's bar.
-function checkLayout(box, stage, what) {
-  const fillsWidth = Math.abs(box.width - stage.width) <= 1;
-  const fillsHeight = Math.abs(box.height - stage.height) <= 1;
-  const centred = Math.abs(box.x - stage.x - (stage.width - box.width) / 2) <= 1 &&
-                  Math.abs(box.y - stage.y - (stage.height - box.height) / 2) <= 1;
-  check(Math.abs(box.width / box.height - 4 / 3) < 0.01 && (fillsWidth || fillsHeight) && centred,
-        `${what}: the picture is 4:3, as large as the stage allows, centred`,
+// The stage is the window less the page's bar. The program fits the
+// picture at its next frame after the window changes, which a driver's
+// window may do a moment after it says.
+async function checkLayout(page, what) {
+  let box = null;
+  let stage = null;
+  const fitted = await until(page, async () => {
+    box = await pictureBox(page);
+    stage = await stageBox(page);
+    const fillsWidth = Math.abs(box.width - stage.width) <= 1;
+    const fillsHeight = Math.abs(box.height - stage.height) <= 1;
+    const centred = Math.abs(box.x - stage.x - (stage.width - box.width) / 2) <= 1 &&
+                    Math.abs(box.y - stage.y - (stage.height - box.height) / 2) <= 1;
+    return Math.abs(box.width / box.height - 4 / 3) < 0.01 && (fillsWidth || fillsHeight) && centred;
+  }, 2000);
+  check(fitted, `${what}: the picture is 4:3, as large as the stage allows, centred`,
         `${box.width} x ${box.height} at ${box.x},${box.y} in ${stage.width} x ${stage.height} at ${stage.x},${stage.y}`);
 }
 
-// The renderer's busy time against the clock while the page sits idle.
-async function busyShare(cdp) {
-  const taskTime = async () => (await cdp.send('Performance.getMetrics')).metrics
-    .find((m) => m.name === 'TaskDuration').value;
-  const startTask = await taskTime();
-  const start = process.hrtime.bigint();
-  await new Promise((resolve) => setTimeout(resolve, MEASURE_MS));
-  const seconds = Number(process.hrtime.bigint() - start) / 1e9;
-  return ((await taskTime()) - startTask) / seconds;
-}
+const noticeShown = (page) => isVisible(page, '#notice');
 
 // --- Running the scripts ---------------------------------------------------
 
-async function runScript(page, cdp, file, viewport, consoleLines) {
+async function runScript(page, file, viewport) {
   const name = path.basename(file).replace(/\.[^.]*$/, '');
   const references = path.join(referenceDir, name);
   const runner = readRunnerLog(references);
   console.log(`${name} (window ${viewport.width} x ${viewport.height})`);
-  checkLayout(await pictureBox(page), await stageBox(page), name);
+  await checkLayout(page, name);
 
-  const consoleStart = consoleLines.length;
+  const consoleStart = (await page.consoleLines())?.length;
   let lastInput = Date.now();
   let inputsSinceSnap = 0;  // when the program started is not known
   let lastSnapFrame = 0;
@@ -261,27 +267,26 @@ async function runScript(page, cdp, file, viewport, consoleLines) {
     }
     switch (kind) {
       case 'key':
-        for (const key of args) await page.keyboard.press(playwrightKey(key));
+        for (const key of args) await page.press(pageKey(key));
         break;
       case 'move':
       case 'click': {
         const point = pagePoint(Number(args[0]), Number(args[1]), await pictureBox(page), await stageBox(page));
-        await page.mouse.move(point.x, point.y);
+        await page.move(point.x, point.y);
         if (kind === 'click') {
-          await page.mouse.down();
+          await page.down();
           await settle(page);
-          await page.mouse.up();
+          await page.up();
         }
         break;
       }
       case 'press':
-        await page.mouse.down({ button: BUTTONS[args[0] || 'left'] });
-        break;
       case 'release':
-        await page.mouse.up({ button: BUTTONS[args[0] || 'left'] });
+        if ((args[0] || 'left') !== 'left') throw new Error(`${command.where}: only the left button is used in page tests`);
+        await (kind === 'press' ? page.down() : page.up());
         break;
       case 'break':
-        await page.keyboard.press('Control+Pause');
+        await page.press('Control+Pause');
         break;
       case 'snap': {
         const snap = args[0];
@@ -298,13 +303,13 @@ async function runScript(page, cdp, file, viewport, consoleLines) {
         if (!check(seen !== null, `${name}/${snap}: the canvas shows the runner's snapshot`,
                    `after ${took.toFixed(2)} s${pace}`)) {
           const actual = await canvasRgb(page);
-          writeRgbPng(path.join(outputDir, `${name}-${snap}.canvas.png`), actual);
-          console.log(`        ${differingPixels(actual, expected)} pixels differ; canvas saved in ${outputDir}`);
+          writeRgbPng(path.join(engineOutput, `${name}-${snap}.canvas.png`), actual);
+          console.log(`        ${differingPixels(actual, expected)} pixels differ; canvas saved in ${engineOutput}`);
           break;
         }
         await checkScreen(page, `${name}-${snap}`, expected);
-        if (await page.locator('#notice').isHidden()) {
-          console.log(`        measured: the page was busy ${(100 * await busyShare(cdp)).toFixed(1)}% of the time while the program waited`);
+        if (!await noticeShown(page)) {
+          console.log(`        measured: the browser used ${(100 * await cpuShare(MEASURE_SECONDS)).toFixed(1)}% of a core while the program waited`);
         }
         break;
       }
@@ -313,73 +318,91 @@ async function runScript(page, cdp, file, viewport, consoleLines) {
     }
   }
 
-  const notice = page.locator('#notice');
-  await notice.waitFor({ state: 'visible', timeout: WAIT_MS }).catch(() => {});
-  const text = (await notice.isVisible()) ? await page.locator('#notice-text').textContent() : '(no notice)';
+  await until(page, () => noticeShown(page));
+  const text = (await noticeShown(page))
+    ? await page.evaluate(() => document.getElementById('notice-text').textContent) : '(no notice)';
   check(text.includes(`(exit code ${runner.exitCode})`), `${name}: the page says the magazine ended with exit code ${runner.exitCode}`, text);
-  const ended = check(await page.locator('#read-again').isVisible(), `${name}: the page offers to read again`);
-  const written = consoleLines.slice(consoleStart);
-  check(JSON.stringify(written) === JSON.stringify(runner.consoleLines),
-        `${name}: the program's console lines reach the browser console`, written.join(' | '));
+  const ended = check(await isVisible(page, '#read-again'), `${name}: the page offers to read again`);
+  const written = (await page.consoleLines())?.slice(consoleStart);
+  if (written === undefined) {
+    note(`${name}: the driver reads no console; the program's console lines are not checked`);
+  } else {
+    check(JSON.stringify(written) === JSON.stringify(runner.consoleLines),
+          `${name}: the program's console lines reach the browser console`, written.join(' | '));
+  }
   return ended;
 }
 
-async function main() {
-  fs.mkdirSync(outputDir, { recursive: true });
-  const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'newsmag-chromium-'));
-  const context = await chromium.launchPersistentContext(profile, {
-    executablePath: '/usr/bin/chromium',
-    headless: true,
-    viewport: VIEWPORTS[0],
-    args: ['--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
-           '--disable-background-networking', '--disable-component-update', '--disable-sync',
-           '--force-color-profile=srgb'],
+// The Fullscreen button, twice. Where the engine has no real fullscreen
+// headless, the nearest thing: the button asked the browser for it.
+async function checkFullscreen(page) {
+  await page.evaluate(() => {
+    window.newsmagTestFullscreenAsked = 0;
+    const request = Element.prototype.requestFullscreen;
+    Element.prototype.requestFullscreen = function requestFullscreen(...args) {
+      window.newsmagTestFullscreenAsked += 1;
+      return request.apply(this, args);
+    };
   });
-  try {
-    const page = context.pages()[0] || await context.newPage();
-    const requests = [];
-    const errors = [];
-    const consoleLines = [];
-    page.on('request', (request) => requests.push(request.url()));
-    page.on('pageerror', (error) => errors.push(error.message));
-    page.on('console', (message) => {
-      if (message.type() === 'log') consoleLines.push(message.text());
-      if (message.type() === 'error') errors.push(message.text());
-    });
-    const cdp = await context.newCDPSession(page);
-    await cdp.send('Performance.enable');
+  for (const wanted of [true, false]) {
+    await clickOn(page, '#fullscreen');
+    const done = await until(page, () => page.evaluate((on) => (document.fullscreenElement !== null) === on, wanted));
+    if (done) {
+      check(true, wanted ? 'the fullscreen button fills the screen' : 'the fullscreen button leaves fullscreen');
+    } else {
+      note('no real fullscreen headless; tested instead that the button asks for it');
+      check(await page.evaluate(() => window.newsmagTestFullscreenAsked) === 1, 'the fullscreen button asks for fullscreen');
+      break;
+    }
+  }
+}
 
+async function runEngine(browser) {
+  engineOutput = path.join(outputDir, engine);
+  fs.mkdirSync(engineOutput, { recursive: true });
+  const page = await browser.newTab(VIEWPORTS[0]);
+  try {
     await page.goto(url);
     // While the title fades in: a click on the button is the page's, not
     // the magazine's, which would leave the title at once.
-    for (const wanted of [true, false]) {
-      await page.click('#fullscreen');
-      const done = await page.waitForFunction((on) => (document.fullscreenElement !== null) === on, wanted,
-                                              { timeout: WAIT_MS }).then(() => true, () => false);
-      check(done, wanted ? 'the fullscreen button fills the screen' : 'the fullscreen button leaves fullscreen');
-    }
+    await checkFullscreen(page);
     for (const [index, file] of scriptFiles.entries()) {
       const viewport = VIEWPORTS[index % VIEWPORTS.length];
       if (index > 0) {
-        await page.setViewportSize(viewport);
-        await page.click('#read-again');
+        await page.resize(viewport);
+        await clickOn(page, '#read-again');
       }
-      if (!await runScript(page, cdp, file, viewport, consoleLines)) {
+      if (!await runScript(page, file, viewport)) {
         check(false, 'the scripts after it run', 'the program did not end, so it cannot be read again');
         break;
       }
     }
 
+    // What the page fetched, as the page itself counts it.
+    const requests = await page.evaluate(() => [location.href,
+      ...performance.getEntriesByType('resource').map((entry) => entry.name)]);
     const origin = new URL(url).origin;
     const foreign = requests.filter((r) => new URL(r).origin !== origin || !ownFile(new URL(r)));
     check(foreign.length === 0, 'the page loads its own files and nothing else', foreign.join(', '));
     const stored = await page.evaluate(async () => localStorage.length + sessionStorage.length +
       (await indexedDB.databases()).length + document.cookie.length);
     check(stored === 0, 'the page stores nothing');
+    const errors = await page.errors();
     check(errors.length === 0, 'no errors on the page', errors.join(' | '));
   } finally {
-    await context.close();
-    fs.rmSync(profile, { recursive: true, force: true });
+    await page.close();
+  }
+}
+
+async function main() {
+  for (engine of enginesWanted()) {
+    console.log(`In ${engine}:`);
+    const browser = await openEngine(engine);
+    try {
+      await runEngine(browser);
+    } finally {
+      await browser.close();
+    }
   }
   console.log(`web: ${passed} passed, ${failed} failed`);
   process.exit(failed === 0 ? 0 : 1);

@@ -1,8 +1,8 @@
 // The web edition for a reader without a mouse or without sight, and for
 // links: every screen's address brings the magazine there at once (the
 // canvas then equals the headless runner's snapshot of that screen), Back
-// goes to the screen before, links and Back in quick succession leave the
-// address on the screen shown, a walk with Tab and Enter alone through the
+// goes to the screen before, links in quick succession leave the address
+// on the screen shown (quick Backs: engines_test.mjs, in every engine), a walk with Tab and Enter alone through the
 // text panel reaches every screen and ends the program with exit code 0,
 // and axe-core finds no WCAG 2.1 AA violation on the page.
 //
@@ -63,27 +63,21 @@ async function back(page) {
 }
 
 const stopAtPath = (wanted) => map.stops.find((stop) => stop.path.endsWith(wanted));
-const shownAndAddress = async (page) => ({
-  hash: await page.evaluate(() => location.hash), place: await panelPlace(page),
-  length: await page.evaluate(() => history.length),
-});
-
 // Once the screen wanted shows, nothing late may move the address away
 // from it: the canvas, the panel and the address agree, a moment later too.
-async function settlesOn(page, stop, what, length) {
+async function settlesOn(page, stop, what) {
   check(await showsStop(page, stop), `${what}: shows ${stop.place}`);
   await page.waitForTimeout(400);
-  const now = await shownAndAddress(page);
-  check(now.hash === `#/${stop.path}` && now.place === stop.place && (length === undefined || now.length === length),
-        `${what}: the address and the panel are ${stop.place}'s`,
-        `address ${now.hash}, panel ${now.place}, ${now.length} history entries${length ? ` (was ${length})` : ''}`);
+  const now = { hash: await page.evaluate(() => location.hash), place: await panelPlace(page) };
+  check(now.hash === `#/${stop.path}` && now.place === stop.place,
+        `${what}: the address and the panel are ${stop.place}'s`, `address ${now.hash}, panel ${now.place}`);
   check((await canvasRgb(page)).equals(readRgb(path.join(snapshotDir, `${fileName(stop)}.png`))),
         `${what}: still shows ${stop.place}`);
 }
 
 // Quick navigation: the run left for a link must not set the address with
-// its pictures, however soon the next link or Back comes. In a tab of its
-// own, so its history is short of the browser's cap.
+// its pictures, however soon the next link comes. In a tab of its own, so
+// its history is short of the browser's cap.
 async function quickNavigation(context) {
   const page = await context.newPage();
   const screens = [1, 2, 3, 4, 5].map((n) => stopAtPath(`bbs/${n}`));
@@ -97,26 +91,6 @@ async function quickNavigation(context) {
     }, [`#/${screens[1].path}`, `#/${screens[3].path}`, delay]);
     await settlesOn(page, screens[3], `two links ${delay} ms apart`);
   }
-  // Back three times, 5 to 10 ms apart, after walking five screens; then
-  // Back and Forward at once.
-  await page.goto(`${url}?back-quick#/${screens[0].path}`);
-  await showsStop(page, screens[0]);
-  for (const stop of screens.slice(1)) {
-    await page.evaluate((hash) => { location.hash = hash; }, `#/${stop.path}`);
-    await showsStop(page, stop);
-  }
-  const { length } = await shownAndAddress(page);
-  await page.evaluate(() => {
-    history.back();
-    setTimeout(() => history.back(), 5);
-    setTimeout(() => history.back(), 15);
-  });
-  await settlesOn(page, screens[1], 'Back three times in quick succession', length);
-  await page.evaluate(() => {
-    history.forward();
-    setTimeout(() => history.back(), 5);
-  });
-  await settlesOn(page, screens[1], 'Forward and Back in quick succession', length);
   await page.close();
 }
 

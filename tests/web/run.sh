@@ -1,14 +1,17 @@
 #!/usr/bin/env bash
 # The web edition's test: builds it, serves it on 127.0.0.1, drives it in
-# headless Chromium through the replay scripts in this folder, and compares
-# its canvas with the headless runner's snapshots of the same scripts; then
-# the reader's panel, the layout at every window size, quick clicks and
-# taps, the soundtrack, and an issue folder served beside the page (with
-# folders made to break it); the page passes the Nu HTML checker and
-# Lighthouse. Also prints the size of what a browser downloads, and what
-# turning sound on adds.
+# headless Chromium, Firefox and WebKit through the replay scripts in this
+# folder, and compares its canvas with the headless runner's snapshots of
+# the same scripts; then, in Chromium, the reader's panel, the layout at
+# every window size, quick clicks and taps, the soundtrack, and an issue
+# folder served beside the page (with folders made to break it); the page
+# passes the Nu HTML checker and Lighthouse; last the table of cases run
+# in all three engines (engines_test.mjs). Also prints the size of what a
+# browser downloads, and what turning sound on adds. NEWSMAG_ENGINES (a
+# comma-separated list) narrows the engines of the tests that run in all.
 #
-# Needs (installs none of them): emscripten, chromium, Node.js with npm,
+# Needs (installs none of them): emscripten, chromium, firefox-esr,
+# WebKitWebDriver and xvfb-run, Node.js with npm,
 # python3, the zlib, libpng and libxmp sources (web/png-sources.sh,
 # web/xmp-sources.sh), what the native build needs, and the desktop program
 # (build/newsmag, or NEWSMAG).
@@ -26,7 +29,7 @@ work=$web_build/page-test
 newsmag=${NEWSMAG:-$root/build/newsmag}
 export NEWSMAG_HOST_BUILD=$host_build NEWSMAG_WEB_BUILD=$web_build
 
-for tool in emcmake chromium java node npm python3; do
+for tool in emcmake chromium firefox-esr WebKitWebDriver xvfb-run java node npm python3; do
   if ! command -v "$tool" > /dev/null; then
     echo "tests/web/run.sh: $tool is missing (bash web/install-deps.sh --test; Node.js with npm)" >&2
     exit 1
@@ -159,3 +162,9 @@ mkdir -p "$work/references/issue"
 serve_folder "$issue_site" "$work/issue-server.log"
 node "$here/issue_test.mjs" "http://127.0.0.1:$port/" "$issue" faulty-issue "$work/references/issue" \
   " Music, founder, editor of our issues" "Aster - Lotta Presser, 23 years"
+
+# The cases run in every engine: against the issue folder's server, which
+# serves the page too, with the exporter's archive of the built-in issue.
+"$host_build/newsmag-export" --out "$work/archive" > /dev/null
+node "$here/engines_test.mjs" "http://127.0.0.1:$port/" "$web_build/backends/browser/magazine_map.js" \
+  "$work/references/tour" "$issue" "$work/references/issue" "$work/archive"
