@@ -6,7 +6,6 @@
 #include <stdexcept>
 #include <system_error>
 
-#include "assets/resources.h"
 #include "issue/assets/font_sheet.h"
 #include "issue/assets/palette_text.h"
 #include "issue/assets/title_picture.h"
@@ -74,27 +73,16 @@ std::string ReadIssueFile(const std::string& path, std::size_t limit, FolderBudg
     return std::move(input.text);
 }
 
-// Points the font resources at the issue's while its page files are
-// checked, since the glyphs they may use are the issue's fonts' own.
-class FontsInUse {
-public:
-    explicit FontsInUse(const std::optional<IssueArt>& art) {
-        if (!art) return;
-        LargeFont = art->largeFont;
-        MenuFont = art->menuFont;
-    }
-    ~FontsInUse() {
-        LargeFont = large_;
-        MenuFont = menu_;
-    }
-    FontsInUse(const FontsInUse&) = delete;
-    FontsInUse& operator=(const FontsInUse&) = delete;
+// The glyphs the pages may use are the issue's fonts' own; when those
+// cannot be read, the built-in ones, so that the pages' other problems are
+// said in the same run.
+PageFonts FontsOfIssue(const std::optional<IssueArt>& art) {
+    if (art) return PageFontsOf(art->largeFont, art->menuFont);
+    const IssueArt builtIn = BuiltInIssueArt();
+    return PageFontsOf(builtIn.largeFont, builtIn.menuFont);
+}
 
-private:
-    const std::span<const std::uint8_t> large_ = LargeFont, menu_ = MenuFont;
-};
-
-std::optional<IssueTexts> ReadPageFiles(const fs::path& folder, FolderBudget& budget,
+std::optional<IssueTexts> ReadPageFiles(const fs::path& folder, const PageFonts& fonts, FolderBudget& budget,
                                         std::vector<std::string>& problems) {
     const fs::path pages = folder / "pages";
     std::vector<PageFile> files;
@@ -111,7 +99,7 @@ std::optional<IssueTexts> ReadPageFiles(const fs::path& folder, FolderBudget& bu
     }
     if (!readable) return std::nullopt;
     std::vector<PageProblem> found;
-    std::optional<IssueTexts> texts = ReadPages(files, found);
+    std::optional<IssueTexts> texts = ReadPages(files, fonts, found);
     for (PageProblem& problem : found) {
         // A problem of the whole set is the pages folder's.
         problems.push_back(problem.file.empty() ? ShownName(pages.string()) + ": " + problem.message
@@ -172,11 +160,7 @@ std::unique_ptr<LoadedIssue> ReadIssueFolder(const std::string& folder, std::vec
     const std::size_t before = problems.size();
     if (HasLinkedFolders(folder, problems)) return nullptr;
     std::optional<IssueArt> art = ReadArt(folder, budget, problems);
-    std::optional<IssueTexts> texts;
-    {
-        const FontsInUse fonts(art);
-        texts = ReadPageFiles(folder, budget, problems);
-    }
+    std::optional<IssueTexts> texts = ReadPageFiles(folder, FontsOfIssue(art), budget, problems);
     if (problems.size() != before || !art || !texts) return nullptr;
     return std::make_unique<LoadedIssue>(std::move(*texts), std::move(*art));
 }

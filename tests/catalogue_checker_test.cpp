@@ -15,7 +15,7 @@ namespace {
 
 const Refusal kRefusals[] = {
     {"catalogue: a label with a glyph the menu font lacks", kMain + kItem + "|MEMBER$\n",
-     {"p.txt:4: the menu font has no '$' (it has " + BitmapFontCharacters(MenuFontGlyphs()) + ")"}},
+     {"p.txt:4: the menu font has no '$' (it has " + BitmapFontCharacters(BuiltInFonts().menu) + ")"}},
     {"catalogue: a label off the screen",
      kMain + "item 300 90 12 91 358 100 MembersPages |AB\n",
      {"p.txt:4: the label at (300, 90) covers pixels 300..330 across and 90..100 down; "

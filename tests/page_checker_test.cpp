@@ -58,7 +58,7 @@ const Refusal kRefusals[] = {
     {"title characters the title font lacks",
      "sequence MembersPages\nmenu infos\ntitle 95 |Members$\nscreen\nend exit\n",
      {"p.txt:3: the title font has no 'e', 'm', 'b', 'r', 's', '$' (it has " +
-      BitmapFontCharacters(TitleFontGlyphs()) + ")"}},
+      BitmapFontCharacters(BuiltInFonts().title) + ")"}},
     {"title off the right edge",
      "sequence MembersPages\nmenu infos\ntitle 178 |MEMBERS :\nscreen\nend exit\n",
      {"p.txt:3: the title at x 178 covers pixels 178..320; the screen has 0..319"}},

@@ -27,7 +27,7 @@ std::vector<PageFile> OnlyMembers(const std::string& menu) {
 
 std::vector<std::string> CompileProblems(const std::vector<PageFile>& files) {
     std::vector<PageProblem> problems;
-    EXPECT_FALSE(CompilePages(files, problems));
+    EXPECT_FALSE(CompilePages(files, BuiltInFonts(), problems));
     std::vector<std::string> messages;
     for (const PageProblem& problem : problems) messages.push_back(FormatProblem(problem));
     return messages;
@@ -125,7 +125,7 @@ TEST(PageCompiler, RefusesLabelsWhoseStopsShareAnAddressOrAFileName) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         std::vector<PageProblem> problems;
-        const bool compiled = CompilePages(LabelledSet(c.greetings, c.members, c.infos), problems).has_value();
+        const bool compiled = CompilePages(LabelledSet(c.greetings, c.members, c.infos), BuiltInFonts(), problems).has_value();
         std::vector<std::string> messages;
         for (const PageProblem& problem : problems) messages.push_back(FormatProblem(problem));
         EXPECT_EQ(messages, c.problem.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.problem});

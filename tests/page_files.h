@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "assets/resources.h"
 #include "issue/pages/page_compiler.h"
 
 inline const std::string kHead =
@@ -29,9 +30,12 @@ inline const std::string kMenus =
     "item 5 70 12 71 262 80 ProgramsPage |PROGRAMS\n";
 inline const PageFile kCatalogue{"catalogue.txt", kMenus};
 
+// The built-in fonts, which these files are checked against.
+inline PageFonts BuiltInFonts() { return PageFontsOf(LargeFont, MenuFont); }
+
 inline std::vector<std::string> ProblemsOf(const std::string& text) {
     std::vector<std::string> messages;
-    for (const PageProblem& problem : CheckPageFile({"p.txt", text}, kCatalogue)) {
+    for (const PageProblem& problem : CheckPageFile({"p.txt", text}, kCatalogue, BuiltInFonts())) {
         messages.push_back(FormatProblem(problem));
     }
     return messages;

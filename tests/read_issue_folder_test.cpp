@@ -13,9 +13,11 @@
 
 #include "app/layout.h"
 #include "app/magazine_map.h"
+#include "issue/assets/font_sheet.h"
 #include "issue/pages/page_compiler.h"
 #include "issue/read_issue_folder.h"
 #include "issue/write_issue.h"
+#include "tests/page_files.h"
 #include "tests/test_support.h"
 #include "text/grid_font.h"
 
@@ -119,6 +121,23 @@ TEST_P(FaultyFolder, IsRefusedNamingTheFileAndLine) {
 
 INSTANTIATE_TEST_SUITE_P(Faults, FaultyFolder, testing::ValuesIn(kFaults));
 
+// The pages are checked against the folder's own fonts, never the ones in
+// use: with an issue in use whose menu font lacks the 'S' that the labels
+// use, a folder whose font has it is still sound.
+TEST_F(IssueFolder, ChecksThePagesAgainstItsOwnFontsNotTheOnesInUse) {
+    std::string description = FileText(Path("assets/fonts/menu_font.txt"));
+    description.replace(description.find("PQRSTUV"), 7, "PQRTUV");
+    IssueArt art = BuiltInIssueArt();
+    art.menuFont = FontFromSheet(FontDescriptionFromText("menu_font.txt", description), "menu_font.png",
+                                 FileText(Path("assets/fonts/menu_font.png")));
+    const LoadedIssue inUse(BuiltInIssueTexts(), std::move(art));
+    UseIssue(inUse);
+    std::vector<std::string> problems;
+    EXPECT_NE(ReadIssueFolder(folder_, problems), nullptr);
+    EXPECT_EQ(problems, std::vector<std::string>{});
+    UseBuiltInIssue();
+}
+
 // Names from outside reach no terminal raw: a file's or a menu's name with
 // control bytes is quoted, its escapes shown, in every message.
 TEST_F(IssueFolder, QuotesNamesFromOutsideInEveryMessage) {
@@ -169,7 +188,7 @@ TEST_F(IssueFolder, SaysWhatTheBuildSays) {
     }
     std::sort(files.begin(), files.end(), [](const PageFile& a, const PageFile& b) { return a.name < b.name; });
     std::vector<PageProblem> build;
-    EXPECT_EQ(CompilePages(files, build), std::nullopt);
+    EXPECT_EQ(CompilePages(files, BuiltInFonts(), build), std::nullopt);
     std::vector<std::string> expected;
     for (const PageProblem& problem : build) {
         expected.push_back(problem.file.empty() ? folder_ + "/pages: " + problem.message : FormatProblem(problem));

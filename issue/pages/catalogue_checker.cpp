@@ -18,6 +18,7 @@ constexpr int kMouseWidth = 2 * kScreenWidth;
 
 struct CatalogueCheck {
     const SourceCatalogue& catalogue;
+    const PageFonts& fonts;
     std::vector<PageProblem>& problems;
 
     void Report(int line, std::string message) {
@@ -57,7 +58,7 @@ std::string RectText(int x1, int y1, int x2, int y2) {
 }
 
 void CheckLabel(CatalogueCheck& check, const SourceItem& item) {
-    const BitmapFontGlyphs& font = MenuFontGlyphs();
+    const BitmapFontGlyphs& font = check.fonts.menu;
     const std::string missing = BitmapFontLacks(font, item.label, true);
     if (!missing.empty()) {
         check.Report(item.sourceLine, "the menu font has no " + missing + " (it has " +
@@ -131,7 +132,7 @@ void CheckMenu(CatalogueCheck& check, const SourceMenu& menu, std::map<std::stri
         check.Report(menu.sourceLine, "menu name " + QuotedText(menu.name) +
                                           " must be lower-case letters");
     }
-    for (std::string& message : TitleProblems(menu.titleX, menu.title)) {
+    for (std::string& message : TitleProblems(check.fonts.title, menu.titleX, menu.title)) {
         check.Report(menu.sourceLine, std::move(message));
     }
     if (menu.items.empty() || menu.items.size() > kMostItems) {
@@ -175,8 +176,8 @@ std::vector<std::string> CatalogueSequences(const SourceCatalogue& catalogue) {
     return names;
 }
 
-void CheckCatalogue(const SourceCatalogue& catalogue, std::vector<PageProblem>& problems) {
-    CatalogueCheck check{catalogue, problems};
+void CheckCatalogue(const SourceCatalogue& catalogue, const PageFonts& fonts, std::vector<PageProblem>& problems) {
+    CatalogueCheck check{catalogue, fonts, problems};
     std::map<std::string, int> openedAt;
     for (std::size_t i = 0; i < catalogue.menus.size(); ++i) {
         const SourceMenu& menu = catalogue.menus[i];

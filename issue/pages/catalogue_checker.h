@@ -5,13 +5,14 @@
 #include <optional>
 #include <vector>
 
+#include "issue/pages/glyph_sets.h"
 #include "issue/pages/page_source.h"
 
 // The menu the program opens after the title.
 inline constexpr const char* kMainMenuName = "main";
 
-// The catalogue on its own.
-void CheckCatalogue(const SourceCatalogue& catalogue, std::vector<PageProblem>& problems);
+// The catalogue on its own, its titles and labels against the fonts.
+void CheckCatalogue(const SourceCatalogue& catalogue, const PageFonts& fonts, std::vector<PageProblem>& problems);
 
 // How every screen but the last ends in the sequences of the named menu;
 // none when the catalogue has no such menu.

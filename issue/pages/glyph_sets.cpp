@@ -4,7 +4,6 @@
 #include <cstdio>
 
 #include "app/layout.h"
-#include "assets/resources.h"
 #include "text/grid_font.h"
 
 namespace {
@@ -75,11 +74,9 @@ BitmapFontGlyphs GlyphsOf(std::string_view name, std::span<const std::uint8_t> r
     return font;
 }
 
-// Read at each call: an issue read at run time may have put other fonts in
-// use, and a walk over a font's records costs next to nothing.
-BitmapFontGlyphs TitleFontGlyphs() { return GlyphsOf("title font", LargeFont); }
-
-BitmapFontGlyphs MenuFontGlyphs() { return GlyphsOf("menu font", MenuFont); }
+PageFonts PageFontsOf(std::span<const std::uint8_t> largeFont, std::span<const std::uint8_t> menuFont) {
+    return {GlyphsOf("title font", largeFont), GlyphsOf("menu font", menuFont)};
+}
 
 bool SkippedByBitmapFonts(char c) {
     const auto code = static_cast<unsigned char>(c);

@@ -40,10 +40,16 @@ struct BitmapFontGlyphs {
 };
 
 BitmapFontGlyphs GlyphsOf(std::string_view name, std::span<const std::uint8_t> resource);
-// The program's fonts, read from the resources in use: the built-in ones,
-// or an issue's while its page files are checked.
-BitmapFontGlyphs TitleFontGlyphs();  // LargeFont
-BitmapFontGlyphs MenuFontGlyphs();   // MenuFont
+
+// The fonts a set of page files is checked against: an issue's titles and
+// labels may use the glyphs of that issue's own fonts, whichever fonts the
+// program has in use.
+struct PageFonts {
+    BitmapFontGlyphs title;  // the large font of the page and menu titles
+    BitmapFontGlyphs menu;   // the menu font of the items' labels
+};
+// From the fonts' resources (LargeFont and MenuFont, or an issue's).
+PageFonts PageFontsOf(std::span<const std::uint8_t> largeFont, std::span<const std::uint8_t> menuFont);
 
 // A code outside 32..93 is skipped by DrawFontText: it draws nothing and
 // takes no room.

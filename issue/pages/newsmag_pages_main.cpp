@@ -11,6 +11,7 @@
 #include <iostream>
 #include <string>
 
+#include "assets/resources.h"
 #include "issue/editor_guides.h"
 #include "issue/pages/page_compiler.h"
 #include "issue/spelling/spelling_check.h"
@@ -70,7 +71,7 @@ int CompilePageFiles(int argc, char** argv) {
     if (!readable) return 1;
 
     std::vector<PageProblem> problems;
-    const std::optional<std::string> code = CompilePages(files, problems);
+    const std::optional<std::string> code = CompilePages(files, PageFontsOf(LargeFont, MenuFont), problems);
     for (const PageProblem& problem : problems) {
         if (problem.file.empty()) std::cerr << kProgram << ": ";
         std::cerr << FormatProblem(problem) << "\n";

@@ -140,9 +140,10 @@ void CheckOverlaps(std::vector<PageProblem>& problems, const SourceSequence& seq
     }
 }
 
-void CheckTitle(std::vector<PageProblem>& problems, const SourceSequence& sequence) {
+void CheckTitle(std::vector<PageProblem>& problems, const SourceSequence& sequence,
+                const BitmapFontGlyphs& titleFont) {
     if (!sequence.titleX) return;
-    for (std::string& message : TitleProblems(*sequence.titleX, sequence.title)) {
+    for (std::string& message : TitleProblems(titleFont, *sequence.titleX, sequence.title)) {
         Report(problems, sequence, sequence.titleLine, std::move(message));
     }
 }
@@ -170,8 +171,7 @@ void CheckEndings(std::vector<PageProblem>& problems, const SourceSequence& sequ
 
 }  // namespace
 
-std::vector<std::string> TitleProblems(int x, std::string_view title) {
-    const BitmapFontGlyphs& font = TitleFontGlyphs();
+std::vector<std::string> TitleProblems(const BitmapFontGlyphs& font, int x, std::string_view title) {
     std::vector<std::string> problems;
     const std::string missing = BitmapFontLacks(font, title, false);
     if (!missing.empty()) {
@@ -190,8 +190,8 @@ std::vector<std::string> TitleProblems(int x, std::string_view title) {
 }
 
 void CheckSequenceLayout(const SourceSequence& sequence, std::optional<ScreenEnding> paging,
-                         std::vector<PageProblem>& problems) {
-    CheckTitle(problems, sequence);
+                         const BitmapFontGlyphs& titleFont, std::vector<PageProblem>& problems) {
+    CheckTitle(problems, sequence, titleFont);
     for (const SourceScreen& screen : sequence.screens) {
         for (const SourceLine& line : screen.lines) CheckLine(problems, sequence, screen, line);
         CheckOverlaps(problems, sequence, screen);

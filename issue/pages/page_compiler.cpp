@@ -23,14 +23,14 @@ struct PageSet {
 };
 
 // Parses the file into the set and checks what needs no other file.
-void ReadFile(const PageFile& file, PageSet& set, std::vector<PageProblem>& problems) {
+void ReadFile(const PageFile& file, const PageFonts& fonts, PageSet& set, std::vector<PageProblem>& problems) {
     if (std::string problem = CrAloneProblem(file.text); !problem.empty()) {
         problems.push_back({file.name, 1, std::move(problem)});
         return;
     }
     if (DeclaresCatalogue(file.text)) {
         set.catalogues.push_back(ParseCatalogueFile(file.name, file.text, problems));
-        CheckCatalogue(set.catalogues.back(), problems);
+        CheckCatalogue(set.catalogues.back(), fonts, problems);
         return;
     }
     ParsedPageFile parsed = ParsePageFile(file.name, file.text, problems);
@@ -42,7 +42,7 @@ void ReadFile(const PageFile& file, PageSet& set, std::vector<PageProblem>& prob
 }
 
 // The sequences' layout, their endings by the paging of their menus.
-void CheckSequences(const PageSet& set, const SourceCatalogue* catalogue,
+void CheckSequences(const PageSet& set, const SourceCatalogue* catalogue, const PageFonts& fonts,
                     std::vector<PageProblem>& problems) {
     for (const SourceSequence& sequence : set.sequences) {
         std::optional<ScreenEnding> paging;
@@ -56,7 +56,7 @@ void CheckSequences(const PageSet& set, const SourceCatalogue* catalogue,
                                 "unknown menu " + QuotedText(sequence.menu) +
                                     "; the catalogue has " + names});
         }
-        CheckSequenceLayout(sequence, paging, problems);
+        CheckSequenceLayout(sequence, paging, fonts.title, problems);
     }
 }
 
@@ -99,12 +99,12 @@ std::string FormatProblem(const PageProblem& problem) {
     return problem.file + ":" + std::to_string(problem.line) + ": " + problem.message;
 }
 
-std::vector<PageProblem> CheckPageFile(const PageFile& file, const PageFile& catalogue) {
+std::vector<PageProblem> CheckPageFile(const PageFile& file, const PageFile& catalogue, const PageFonts& fonts) {
     std::vector<PageProblem> problems, catalogueProblems;
     const SourceCatalogue menus = ParseCatalogueFile(catalogue.name, catalogue.text, catalogueProblems);
     PageSet set;
-    ReadFile(file, set, problems);
-    CheckSequences(set, &menus, problems);
+    ReadFile(file, fonts, set, problems);
+    CheckSequences(set, &menus, fonts, problems);
     SortProblems({file}, problems);
     return problems;
 }
@@ -113,12 +113,13 @@ namespace {
 
 // The set when it passed every check; otherwise nothing, with every problem
 // added to problems.
-std::optional<PageSet> CheckedSet(const std::vector<PageFile>& files, std::vector<PageProblem>& problems) {
+std::optional<PageSet> CheckedSet(const std::vector<PageFile>& files, const PageFonts& fonts,
+                                  std::vector<PageProblem>& problems) {
     std::vector<PageProblem> found;
     PageSet set;
-    for (const PageFile& file : files) ReadFile(file, set, found);
+    for (const PageFile& file : files) ReadFile(file, fonts, set, found);
     const SourceCatalogue* catalogue = set.catalogues.empty() ? nullptr : &set.catalogues.front();
-    CheckSequences(set, catalogue, found);
+    CheckSequences(set, catalogue, fonts, found);
     CheckDeclaredOnce(set.catalogues, "catalogue", "catalogue", "catalogue", found);
     if (catalogue != nullptr) {
         CheckSequencesAgainst(*catalogue, set.sequences, found);
@@ -135,15 +136,16 @@ std::optional<PageSet> CheckedSet(const std::vector<PageFile>& files, std::vecto
 
 }  // namespace
 
-std::optional<std::string> CompilePages(const std::vector<PageFile>& files,
+std::optional<std::string> CompilePages(const std::vector<PageFile>& files, const PageFonts& fonts,
                                         std::vector<PageProblem>& problems) {
-    const std::optional<PageSet> set = CheckedSet(files, problems);
+    const std::optional<PageSet> set = CheckedSet(files, fonts, problems);
     if (!set) return std::nullopt;
     return GenerateCode(set->catalogues.front(), set->sequences, set->mainMenus.front());
 }
 
-std::optional<IssueTexts> ReadPages(const std::vector<PageFile>& files, std::vector<PageProblem>& problems) {
-    const std::optional<PageSet> set = CheckedSet(files, problems);
+std::optional<IssueTexts> ReadPages(const std::vector<PageFile>& files, const PageFonts& fonts,
+                                    std::vector<PageProblem>& problems) {
+    const std::optional<PageSet> set = CheckedSet(files, fonts, problems);
     if (!set) return std::nullopt;
     return IssueTextsOf(set->catalogues.front(), set->sequences, set->mainMenus.front());
 }

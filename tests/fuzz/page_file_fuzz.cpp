@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "assets/resources.h"
 #include "issue/pages/page_compiler.h"
 #include "tests/fuzz/fuzz_require.h"
 
@@ -36,7 +37,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     replaced.text.assign(reinterpret_cast<const char*>(data + 1), size - 1);
 
     std::vector<PageProblem> problems;
-    const std::optional<std::string> code = CompilePages(files, problems);
+    const std::optional<std::string> code = CompilePages(files, PageFontsOf(LargeFont, MenuFont), problems);
     Require(code.has_value() == problems.empty());
     for (const PageProblem& problem : problems) {
         Require(problem.file.empty() || problem.line >= 1);
