@@ -9,7 +9,6 @@ namespace {
 
 constexpr int kColumns = 40;  // text cells of 8 x 8 in mode 13h
 constexpr int kRows = 25;
-constexpr std::uint8_t kInk = 15;
 
 bool breakPending = false;
 int pendingScanCode = -1;  // second code of an extended key, not yet read
@@ -46,7 +45,7 @@ void DrawCharacter(std::uint8_t ch) {
     const std::uint8_t* glyph = kConsoleFont[ch & 0x7F];
     for (int r = 0; r < 8; ++r) {
         std::uint8_t* row = video + (cursorRow * 8 + r) * kScreenWidth + cursorColumn * 8;
-        for (int c = 0; c < 8; ++c) row[c] = (glyph[r] & (0x80 >> c)) ? kInk : 0;
+        for (int c = 0; c < 8; ++c) row[c] = (glyph[r] & (0x80 >> c)) ? kConsoleInk : 0;
     }
 }
 

@@ -10,6 +10,8 @@
 #include <string_view>
 
 inline constexpr int kBreakExitCode = 255;
+// The palette entry console text is drawn in.
+inline constexpr std::uint8_t kConsoleInk = 15;
 
 // Installs the console's break handler on vector 1Bh; resets the cursor.
 void ConsoleStartup();

@@ -8,9 +8,11 @@
 
 #include "issue/assets/font_sheet.h"
 #include "issue/assets/palette_text.h"
+#include "issue/assets/text_lines.h"
 #include "issue/assets/title_picture.h"
 #include "issue/pages/page_compiler.h"
 #include "issue/pages/page_file_name.h"
+#include "issue/text_contrast.h"
 #include "lib/cli/quoted_text.h"
 #include "lib/files/input_file.h"
 #include "lib/png/png_io.h"
@@ -119,7 +121,10 @@ auto Converted(Convert convert, std::vector<std::string>& problems) -> std::opti
     }
 }
 
-std::optional<IssueArt> ReadArt(const fs::path& folder, FolderBudget& budget, std::vector<std::string>& problems) {
+// The artwork; paletteText is the menu palette's text, for messages that
+// point at its lines.
+std::optional<IssueArt> ReadArt(const fs::path& folder, FolderBudget& budget, std::string& paletteText,
+                                std::vector<std::string>& problems) {
     const fs::path assets = folder / "assets";
     const auto path = [&assets](const char* name) { return (assets / name).string(); };
     // The converters' messages name the file as it is shown.
@@ -131,7 +136,12 @@ std::optional<IssueArt> ReadArt(const fs::path& folder, FolderBudget& budget, st
         return FontFromSheet(FontDescriptionFromText(shown(description), text(description)), shown(sheet), png(sheet));
     };
     auto title = Converted([&] { return TitlePictureFromPng(shown(kTitlePicture), png(kTitlePicture)); }, problems);
-    auto palette = Converted([&] { return PaletteFromText(shown(kMenuPalette), text(kMenuPalette)); }, problems);
+    auto palette = Converted(
+        [&] {
+            paletteText = text(kMenuPalette);
+            return PaletteFromText(shown(kMenuPalette), paletteText);
+        },
+        problems);
     auto large = Converted([&] { return font(kLargeFontText, kLargeFontSheet); }, problems);
     auto menu = Converted([&] { return font(kMenuFontText, kMenuFontSheet); }, problems);
     if (!title || !palette || !large || !menu) return std::nullopt;
@@ -159,8 +169,15 @@ std::unique_ptr<LoadedIssue> ReadIssueFolder(const std::string& folder, std::vec
                                              FolderBudget& budget) {
     const std::size_t before = problems.size();
     if (HasLinkedFolders(folder, problems)) return nullptr;
-    std::optional<IssueArt> art = ReadArt(folder, budget, problems);
+    std::string paletteText;
+    std::optional<IssueArt> art = ReadArt(folder, budget, paletteText, problems);
     std::optional<IssueTexts> texts = ReadPageFiles(folder, FontsOfIssue(art), budget, problems);
+    if (art && texts) {
+        const std::string palette = ShownName((fs::path(folder) / "assets" / kMenuPalette).string());
+        for (const ContrastProblem& problem : TextContrastProblems(art->menuPalette, *texts)) {
+            problems.push_back(LineMessage(palette, PaletteEntryLine(paletteText, problem.entry), problem.message));
+        }
+    }
     if (problems.size() != before || !art || !texts) return nullptr;
     return std::make_unique<LoadedIssue>(std::move(*texts), std::move(*art));
 }

@@ -5,18 +5,19 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <span>
 #include <sstream>
 
+#include "app/issue_content.h"
 #include "assets/resources.h"
 #include "issue/assets/asset_tool.h"
 #include "issue/assets/font_sheet.h"
 #include "issue/assets/palette_text.h"
 #include "issue/assets/title_picture.h"
+#include "issue/text_contrast.h"
 #include "lib/png/png_io.h"
 #include "lib/png/colour_depth.h"
 #include "tests/test_support.h"
@@ -89,30 +90,14 @@ TEST(BuiltInResources, TitlePictureIsARecordOf164By200PaddedWithZeros) {
     EXPECT_EQ(Bytes(TitlePalette.first(3)), (std::vector<std::uint8_t>{0, 0, 0}));
 }
 
-// WCAG contrast ratio of two 6-bit colours.
-double Contrast(const std::uint8_t* a, const std::uint8_t* b) {
-    const auto luminance = [](const std::uint8_t* rgb) {
-        double sum = 0;
-        const double weights[3] = {0.2126, 0.7152, 0.0722};
-        for (int i = 0; i < 3; ++i) {
-            const double v = EightBitFromSixBit(rgb[i]) / 255.0;
-            sum += weights[i] * (v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4));
-        }
-        return sum;
-    };
-    const double la = luminance(a), lb = luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
-
+// The rule every issue folder is held to, and the text colours that the
+// guide offers editors besides those the built-in issue draws in.
 TEST(BuiltInResources, MenuTextColoursReadWellOnTheBackground) {
+    EXPECT_EQ(TextContrastProblems(MenuPalette, BuiltInIssueTexts()).size(), 0u);
     const std::uint8_t* background = &MenuPalette[0];  // entry 0: every menu's background
-    // The indexes that the grid text, the buttons and the console draw in.
-    for (int index : {1, 9, 15, 16, 25, 36, 49, 64, 68, 81, 100, 144, 185, 196, 201, 217,
-                      225, 241}) {
-        EXPECT_GE(Contrast(&MenuPalette[3 * index], background), 4.0) << "index " << index;
+    for (int index : {1, 9, 15, 16, 25, 36, 49, 64, 68, 81, 100, 144, 185, 196, 201, 217, 225, 241}) {
+        EXPECT_GE(ContrastRatio(&MenuPalette[3 * index], background), kTextContrast) << "index " << index;
     }
-    // A lit button (100) must stand out from an unlit one (144).
-    EXPECT_GE(Contrast(&MenuPalette[3 * 100], &MenuPalette[3 * 144]), 3.0);
 }
 
 // ---------------------------------------------------------------------------
@@ -154,13 +139,16 @@ TEST(PngFiles, LowBitDepthIsExpandedToOneBytePerPixel) {
 }
 
 // What an editor's program may save instead of a palette picture, and
-// files that are no PNG or end early.
+// files that are no PNG, end early or are damaged: each says what to do.
 TEST(PngFiles, RefusalsNameTheFile) {
     ScratchDirectory dir;
     WriteRgbPng(dir / "rgb.png", 2, 1, {1, 2, 3, 4, 5, 6});
     WriteWholeFile(dir / "text.png", "not a picture\n");
     const std::string whole = ReadWholeFile(SourcePath("tests/fixtures/assets/four_bit.png"));
     WriteWholeFile(dir / "cut.png", whole.substr(0, whole.size() / 2));
+    std::string damaged = whole;
+    damaged[damaged.find("PLTE") + 5] ^= 0x10;  // one bit of the palette's data
+    WriteWholeFile(dir / "damaged.png", damaged);
     const std::string fixtures = SourcePath("tests/fixtures/assets/");
     const struct {
         std::string path;
@@ -170,9 +158,12 @@ TEST(PngFiles, RefusalsNameTheFile) {
         {fixtures + "grey.png", ": not an indexed-colour PNG (it is greyscale)"},
         {fixtures + "rgba.png", ": not an indexed-colour PNG (it is RGBA)"},
         {fixtures + "interlaced.png", ": interlaced PNGs are not supported"},
-        {dir / "cut.png", ": the file ends too early"},
+        {dir / "cut.png", ": the file ends too early: it was cut short, so save it again from your editor"},
+        {dir / "damaged.png",
+         ": the file is damaged (a checksum does not match in its PLTE part); save it again from your editor"},
         {dir / "missing.png", ": cannot open the file"},
-        {dir / "text.png", ": "},
+        {dir / "text.png",
+         ": not a PNG file (it does not start with the PNG signature); save the picture as PNG from your editor"},
     };
     for (const auto& c : cases) {
         try {
@@ -249,8 +240,9 @@ struct ConverterInputs {
         return std::to_string(index) + " " + std::to_string(index % 64) + " 0 63";
     }
 
-    // Pixel (x, y) is (7x + y) mod 3 over a three-entry palette.
-    void WriteTitle(int width, int height) {
+    // Pixel (x, y) is (7x + y) mod 3 over a three-entry palette, black
+    // first unless said otherwise.
+    void WriteTitle(int width, int height, std::array<std::uint8_t, 3> first = {0, 0, 0}) {
         IndexedImage image;
         image.width = width;
         image.height = height;
@@ -259,7 +251,7 @@ struct ConverterInputs {
                 image.pixels.push_back(static_cast<std::uint8_t>((7 * x + y) % 3));
             }
         }
-        image.palette = {{255, 0, 0}, {0, 4, 8}, {252, 253, 254}};
+        image.palette = {first, {255, 4, 8}, {252, 253, 254}};
         WriteIndexedPng(dir / "title.png", image);
     }
 
@@ -330,7 +322,7 @@ TEST(AssetConverter, TitlePictureBecomesARecordAndASixBitPalette) {
     }
     // Past the three PLTE entries the palette is black.
     std::vector<std::uint8_t> palette(768, 0);
-    const std::uint8_t used[] = {63, 0, 0, 0, 1, 2, 62, 63, 63};
+    const std::uint8_t used[] = {0, 0, 0, 63, 1, 2, 62, 63, 63};
     std::copy(std::begin(used), std::end(used), palette.begin());
     EXPECT_EQ(title.palette, palette);
 }
@@ -376,6 +368,9 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         Refusal{"TitleOfTheWrongSize", [](auto& in) { in.WriteTitle(164, 199); },
                 "title.png: picture is 164 x 199 pixels, expected 164 x 200"},
+        Refusal{"TitleWithoutBlackAtEntryZero", [](auto& in) { in.WriteTitle(164, 200, {255, 255, 0}); },
+                "title.png: palette entry 0 is (255, 255, 0), but the screen around the picture shows entry 0 and "
+                "must stay black: put black at entry 0 (your editor may have reordered the palette)"},
         Refusal{"TitleNotIndexed",
                 [](auto& in) {
                     WriteRgbPng(in.dir / "title.png", 164, 200,
@@ -395,7 +390,12 @@ INSTANTIATE_TEST_SUITE_P(
                 "palette.txt:5: colour component '64' is not a number from 0 to 63"},
         Refusal{"PaletteLineTooShort",
                 [](auto& in) { in.ReplaceInFile("palette.txt", "3 3 0 63", "3 3 0"); },
-                "palette.txt:5: expected INDEX RED GREEN BLUE, found 3 words"},
+                "palette.txt:5: the line needs INDEX RED GREEN BLUE, an index and three numbers 0 to 63 (such as "
+                "25 16 5 12), and has 3 words"},
+        Refusal{"PaletteColourInHex",
+                [](auto& in) { in.ReplaceInFile("palette.txt", "3 3 0 63", "3 #3F1432"); },
+                "palette.txt:5: the line needs INDEX RED GREEN BLUE, an index and three numbers 0 to 63 (such as "
+                "25 16 5 12), and has 1 word; a #hex colour is not accepted ('#' starts a comment)"},
         Refusal{"FontPixelNotAllowed",
                 [](auto& in) {
                     IndexedImage sheet = ConverterInputs::FontSheet(6, 8);

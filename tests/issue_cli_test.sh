@@ -102,7 +102,7 @@ faults=(
     "head -c 4194305 /dev/zero > pages/notes.txt"
     "pages/notes.txt: cannot read the file: it is larger than 4 MiB, the limit"
     "head -c 200 assets/title_picture.png > assets/title_picture.tmp && mv assets/title_picture.tmp assets/title_picture.png"
-    "assets/title_picture.png: the file ends too early"
+    "assets/title_picture.png: the file ends too early: it was cut short, so save it again from your editor"
     # Checks of what the program meets at run time: a font too large for its
     # heap (it would end with 203 at the first menu), line ends of CR alone.
     "sed -i 's/^glyph-size .*/glyph-size 100 199/; s/^columns .*/columns 1/; s/^characters .*/characters ABCDEFGHIJKLMNOPQRSTUVWXYZ/' assets/fonts/menu_font.txt"

@@ -3,6 +3,7 @@
 // exists.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -33,11 +34,14 @@ std::vector<std::string> CompileProblems(const std::vector<PageFile>& files) {
     return messages;
 }
 
+// A sequence no file declares is said at the catalogue's item that opens it.
 TEST(PageCompiler, NamesEverySequenceThatNoFileDeclaresAndTheMissingMainMenu) {
     EXPECT_EQ(CompileProblems(OnlyMembers("infos")),
               (std::vector<std::string>{
-                  "missing sequence GreetingsPage: no page file declares it",
-                  "missing sequence ProgramsPage: no page file declares it",
+                  "catalogue.txt:5: the item 'GREETINGS' opens GreetingsPage, which no page file declares: add a "
+                  "page file with the lines 'sequence GreetingsPage' and 'menu main', or remove the item",
+                  "catalogue.txt:9: the item 'PROGRAMS' opens ProgramsPage, which no page file declares: add a "
+                  "page file with the lines 'sequence ProgramsPage' and 'menu releases', or remove the item",
                   "missing main menu texts: no page file is a 'main-menu' file"}));
 }
 
@@ -49,8 +53,11 @@ TEST(PageCompiler, RefusesASetWithoutACatalogueOrWithTwo) {
               std::vector<std::string>{"missing catalogue: no page file is a 'catalogue' file"});
     files.push_back(kCatalogue);
     files.push_back({"again.txt", "# the menus\n" + kMenus});
-    EXPECT_EQ(CompileProblems(files).front(),
-              "again.txt:2: the catalogue is already declared at catalogue.txt:1");
+    const std::vector<std::string> problems = CompileProblems(files);
+    EXPECT_NE(std::find(problems.begin(), problems.end(),
+                        "again.txt:2: the catalogue is already declared at catalogue.txt:1"),
+              problems.end())
+        << testing::PrintToString(problems);
 }
 
 TEST(PageCompiler, RefusesASecondMainMenuFile) {
@@ -59,8 +66,8 @@ TEST(PageCompiler, RefusesASecondMainMenuFile) {
     files.push_back({"menu2.txt", kMainMenuTexts});
     const std::vector<std::string> problems = CompileProblems(files);
     ASSERT_FALSE(problems.empty());
-    EXPECT_EQ(problems[0], "menu2.txt:2: the main menu is already declared at menu.txt:2");
-    EXPECT_EQ(problems.back(), "missing sequence ProgramsPage: no page file declares it");
+    EXPECT_TRUE(problems.front().starts_with("catalogue.txt:5: the item 'GREETINGS'")) << problems.front();
+    EXPECT_EQ(problems.back(), "menu2.txt:2: the main menu is already declared at menu.txt:2");
 }
 
 TEST(PageCompiler, RefusesUnknownDuplicateAndMisfiledSequences) {
@@ -70,10 +77,11 @@ TEST(PageCompiler, RefusesUnknownDuplicateAndMisfiledSequences) {
     files.push_back({"other.txt", "sequence MemberPages\nmenu infos\ntitle 95 |MEMBERS :\n"
                                   "screen\nend exit\n"});
     const std::vector<std::string> problems = CompileProblems(files);
-    ASSERT_GE(problems.size(), 3u);
-    EXPECT_EQ(problems[0], "members.txt:2: MembersPages belongs to the infos menu");
-    EXPECT_EQ(problems[1], "again.txt:1: sequence MembersPages is already declared at members.txt:1");
-    EXPECT_EQ(problems[2], "other.txt:1: unknown sequence 'MemberPages'; the catalogue has "
+    // After the catalogue's items whose sequences no file declares.
+    ASSERT_GE(problems.size(), 5u);
+    EXPECT_EQ(problems[2], "members.txt:2: MembersPages belongs to the infos menu");
+    EXPECT_EQ(problems[3], "again.txt:1: sequence MembersPages is already declared at members.txt:1");
+    EXPECT_EQ(problems[4], "other.txt:1: unknown sequence 'MemberPages'; the catalogue has "
                            "GreetingsPage, MembersPages, ProgramsPage");
 }
 

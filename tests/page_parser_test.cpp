@@ -43,8 +43,13 @@ const Refusal kRefusals[] = {
     {"menu, title and screens missing", "sequence MembersPages\n",
      {"p.txt:1: sequence has no 'menu' line", "p.txt:1: sequence has no 'title' line",
       "p.txt:1: sequence has no screens"}},
-    {"no sequence line", "# nothing here\n",
-     {"p.txt:1: no 'sequence' or 'main-menu' line in this file"}},
+    {"no sequence line", "# no head\nmenu infos\n",
+     {"p.txt:1: no 'sequence' or 'main-menu' line in this file",
+      "p.txt:2: 'menu' before the 'sequence' line"}},
+    // Notes beside the pages: one problem that says how to keep them.
+    {"a file of notes", "Ideas for the next issue:\n- ask Kestrel about the BBS\n2. a BBS list\n",
+     {"p.txt:1: no line of this file is a page file's, yet every .txt file in the pages folder is read as a "
+      "page file: keep notes under a name the programs skip, such as notes.md or .notes.txt"}},
     {"two sequences in one file", kHead + "screen\nend exit\nsequence LegalPages\n",
      {"p.txt:6: a page file holds one sequence; MembersPages is declared at line 1"}},
     {"menu inside a screen", kHead + "screen\nmenu infos\nend exit\n",
@@ -52,7 +57,7 @@ const Refusal kRefusals[] = {
     {"second title", kHead + "title 95 |MEMBERS\nscreen\nend exit\n",
      {"p.txt:4: second 'title' line; the first is at line 3"}},
     {"a byte that is not ASCII", kHead + "screen\n 7 1 1 |Caf\xC3\xA9\nend exit\n",
-     {"p.txt:5: byte 0xC3 at column 12 is not ASCII; page files are plain ASCII"}},
+     {"p.txt:5: byte 12 of the line, 0xC3, is not ASCII; page files are plain ASCII"}},
     {"numbers too large for the program",
      "sequence MembersPages\nmenu infos\ntitle 2147483600 |MEMBERS :\nscreen\n"
      " 7 2147483647 1 |Kestrel\n99999999999999999999 1 1 |Kestrel\nend exit\n",

@@ -17,6 +17,7 @@
 #include "issue/pages/page_compiler.h"
 #include "issue/read_issue_folder.h"
 #include "issue/write_issue.h"
+#include "lib/png/png_io.h"
 #include "tests/page_files.h"
 #include "tests/test_support.h"
 #include "text/grid_font.h"
@@ -95,7 +96,7 @@ const Fault kFaults[] = {
     {"a row out of range", [](IssueFolder& t) { t.Edit("pages/members.txt", " 7  1   1 |Kestrel", "27  1   1 |Kestrel"); },
      "pages/members.txt:9: "},
     {"a page file missing", [](IssueFolder& t) { fs::remove(t.Path("pages/members.txt")); },
-     "pages: missing sequence MembersPages"},
+     "pages/catalogue.txt:30: the item 'MEMBERS' opens MembersPages, which no page file declares"},
     {"a palette component out of range",
      [](IssueFolder& t) { t.Edit("assets/menu_palette.txt", "  0 11  1 11", "  0 99  1 11"); },
      "assets/menu_palette.txt:12: "},
@@ -103,6 +104,19 @@ const Fault kFaults[] = {
     {"a font without a letter its labels use",
      [](IssueFolder& t) { t.Edit("assets/fonts/menu_font.txt", "PQRSTUV", "PQRTUV"); },
      "pages/catalogue.txt:24: the menu font has no 'S'"},
+    // What an image editor does when it sorts the palette: the picture looks
+    // the same, but the screen around it would turn yellow.
+    {"the title picture's palette reordered",
+     [](IssueFolder& t) {
+         const std::string path = t.Path("assets/title_picture.png");
+         IndexedImage picture = ReadIndexedPng(path);
+         // Black and entry 1, a light yellow, change places.
+         std::swap(picture.palette[0], picture.palette[1]);
+         for (std::uint8_t& pixel : picture.pixels) pixel = pixel < 2 ? 1 - pixel : pixel;
+         fs::remove(path);
+         WriteIndexedPng(path, picture);
+     },
+     "assets/title_picture.png: palette entry 0 is (255, 243, 121), but the screen around the picture"},
     {"a font sheet missing", [](IssueFolder& t) { fs::remove(t.Path("assets/fonts/menu_font.png")); },
      "assets/fonts/menu_font.png: "},
     {"no pages folder", [](IssueFolder& t) { fs::remove_all(t.Path("pages")); },
@@ -136,6 +150,53 @@ TEST_F(IssueFolder, ChecksThePagesAgainstItsOwnFontsNotTheOnesInUse) {
     EXPECT_NE(ReadIssueFolder(folder_, problems), nullptr);
     EXPECT_EQ(problems, std::vector<std::string>{});
     UseBuiltInIssue();
+}
+
+struct Replacement {
+    std::string file, from, to;
+};
+
+// Text the palette would make unreadable is refused at the palette's line
+// of the entry it draws in, with what draws there and the fix.
+TEST(FolderTextContrast, RefusesTextThatCannotBeRead) {
+    const std::string fix = "; text needs 4.5:1 to be read: make one lighter or the other darker (text in it: ";
+    const struct {
+        const char* what;
+        std::vector<Replacement> edits;
+        std::string problem;  // one of them, after the folder's path
+    } cases[] = {
+        {"a grey background and text in the old background's purple",
+         {{"assets/menu_palette.txt", "  0 11  1 11", "  0 20 20 20"},
+          {"assets/menu_palette.txt", " 25 30 58 30", " 25 11  1 11"}},
+         "/assets/menu_palette.txt:38: entry 25 (11 1 11) is text on entry 0 (20 20 20), the background of "
+         "every menu and page, at a contrast of 2.2:1" + fix + "colour code 5 on screen 1 of MembersPages and 2 more)"},
+        {"page text in a colour code that draws in the background's entry",
+         {{"pages/members.txt", "11  1   5 |Vortigan", "11  1  16 |Vortigan"}},
+         "/assets/menu_palette.txt:12: entry 0 (11 1 11) is text on entry 0 (11 1 11), the background of every "
+         "menu and page, at a contrast of 1.0:1" + fix + "colour code 16 on screen 1 of MembersPages)"},
+        {"a lit button like an unlit one",
+         {{"assets/menu_palette.txt", "100 63 63 48", "100 40 32 54"}},
+         "/assets/menu_palette.txt:114: entry 100 (40 32 54), a button under the pointer, stands out from entry "
+         "144 (40 32 54), the buttons' own colour, at 1.0:1; it needs 3.0:1 to show where the pointer is: make one "
+         "lighter or the other darker"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const ScratchFolder scratch;
+        const std::string folder = scratch / "issue";
+        ASSERT_EQ(WriteIssueFolder(folder, BuiltInIssueFiles), "");
+        for (const Replacement& edit : c.edits) {
+            const std::string path = folder + "/" + edit.file;
+            std::string text = FileText(path);
+            const std::size_t at = text.find(edit.from);
+            ASSERT_NE(at, std::string::npos) << edit.from;
+            std::ofstream(path, std::ios::binary) << text.replace(at, edit.from.size(), edit.to);
+        }
+        std::vector<std::string> problems;
+        EXPECT_EQ(ReadIssueFolder(folder, problems), nullptr);
+        EXPECT_NE(std::find(problems.begin(), problems.end(), folder + c.problem), problems.end())
+            << testing::PrintToString(problems);
+    }
 }
 
 // Names from outside reach no terminal raw: a file's or a menu's name with

@@ -10,6 +10,13 @@ std::vector<std::uint8_t> ConvertPaletteText(const std::string& path) {
     return PaletteFromText(path, ReadTextFile(path));
 }
 
+int PaletteEntryLine(std::string_view text, int entry) {
+    for (const TextLine& line : SplitTextLines(text)) {
+        if (SmallNumber(line.words.front(), kPaletteEntries - 1) == entry) return line.number;
+    }
+    return 0;
+}
+
 std::vector<std::uint8_t> PaletteFromText(const std::string& path, std::string_view text) {
     std::vector<std::uint8_t> palette(kPaletteBytes, 0);
     std::array<int, kPaletteEntries> definedOnLine{};
@@ -18,8 +25,11 @@ std::vector<std::uint8_t> PaletteFromText(const std::string& path, std::string_v
             throw AssetError(LineMessage(path, line.number, problem));
         };
         if (line.words.size() != 4) {
-            fail("expected INDEX RED GREEN BLUE, found " +
-                 std::to_string(line.words.size()) + " words");
+            const std::size_t count = line.words.size();
+            // An editor's colour picker gives #RRGGBB, which reads as a comment.
+            fail("the line needs INDEX RED GREEN BLUE, an index and three numbers 0 to 63 (such as 25 16 5 12), "
+                 "and has " + std::to_string(count) + (count == 1 ? " word" : " words") +
+                 (line.comment && count < 4 ? "; a #hex colour is not accepted ('#' starts a comment)" : ""));
         }
         const int index = SmallNumber(line.words[0], kPaletteEntries - 1);
         if (index < 0) {

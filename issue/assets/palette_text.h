@@ -14,3 +14,6 @@ inline constexpr std::size_t kPaletteBytes = 3 * kPaletteEntries;
 std::vector<std::uint8_t> ConvertPaletteText(const std::string& path);
 // The same for the text of a palette; path names it in messages.
 std::vector<std::uint8_t> PaletteFromText(const std::string& path, std::string_view text);
+// The line of a palette's text that defines the entry, for messages about
+// its colour; 0 when none does.
+int PaletteEntryLine(std::string_view text, int entry);

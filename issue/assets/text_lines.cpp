@@ -25,7 +25,11 @@ std::vector<TextLine> SplitTextLines(std::string_view text) {
         TextLine line{number, {}};
         for (;;) {
             const std::size_t start = rest.find_first_not_of(kSpace);
-            if (start == std::string_view::npos || rest[start] == '#') break;
+            if (start == std::string_view::npos) break;
+            if (rest[start] == '#') {
+                line.comment = true;
+                break;
+            }
             rest.remove_prefix(start);
             const std::size_t length = std::min(rest.find_first_of(kSpace), rest.size());
             line.words.emplace_back(rest.substr(0, length));

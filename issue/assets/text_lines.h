@@ -11,6 +11,7 @@
 struct TextLine {
     int number = 0;  // from 1
     std::vector<std::string> words;
+    bool comment = false;  // the words end at a '#'
 };
 
 // The whole text of a file; throws AssetError naming it when it cannot be

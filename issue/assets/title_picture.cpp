@@ -1,5 +1,7 @@
 #include "issue/assets/title_picture.h"
 
+#include <algorithm>
+
 #include "issue/assets/asset_error.h"
 #include "issue/assets/palette_text.h"
 #include "lib/png/png_io.h"
@@ -41,6 +43,13 @@ TitleResources TitlePictureFromPng(const std::string& path, std::string_view byt
             result.palette[3 * entry + component] =
                 SixBitFromEightBit(image.palette[entry][component]);
         }
+    }
+    // Entry 0 is also the screen around the picture, which must stay black.
+    if (std::any_of(result.palette.begin(), result.palette.begin() + 3, [](std::uint8_t c) { return c != 0; })) {
+        const auto& [red, green, blue] = image.palette.front();
+        throw AssetError(path + ": palette entry 0 is (" + std::to_string(red) + ", " + std::to_string(green) +
+                         ", " + std::to_string(blue) + "), but the screen around the picture shows entry 0 "
+                         "and must stay black: put black at entry 0 (your editor may have reordered the palette)");
     }
     return result;
 }

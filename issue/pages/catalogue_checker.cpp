@@ -233,9 +233,15 @@ void CheckSequencesAgainst(const SourceCatalogue& catalogue,
                                 ShownName(sequence.name) + " belongs to the " + ShownName(known->second) + " menu"});
         }
     }
-    for (const std::string& name : CatalogueSequences(catalogue)) {
-        if (!declared.count(name)) {
-            problems.push_back({"", 0, "missing sequence " + ShownName(name) + ": no page file declares it"});
+    // Said at the item that asks for the sequence, once.
+    for (const SourceMenu& menu : catalogue.menus) {
+        for (const SourceItem& item : menu.items) {
+            if (OpensMenu(item) || !declared.emplace(item.opens, nullptr).second) continue;
+            problems.push_back({catalogue.file, item.sourceLine,
+                                "the item " + QuotedText(item.label) + " opens " + ShownName(item.opens) +
+                                    ", which no page file declares: add a page file with the lines 'sequence " +
+                                    ShownName(item.opens) + "' and 'menu " + ShownName(menu.name) +
+                                    "', or remove the item"});
         }
     }
 }

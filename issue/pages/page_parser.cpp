@@ -14,6 +14,7 @@ struct ParseState {
     std::optional<SourceMainMenu> mainMenu;
     bool screenOpen = false;
     bool stopped = false;  // the rest of the file is not read
+    bool pageLines = false;  // a line reads as a page file's
     int lineNumber = 0;
 };
 
@@ -247,9 +248,14 @@ void ParseLine(ParseState& state, std::string_view line) {
         ParseEnd(state, parts);
     } else if (StartsLikeANumber(keyword)) {
         ParseTextLine(state, parts);
+        // A note's "- item" or "1. item" is no page file's line; a text
+        // line has its '|'.
+        if (!parts.text) return;
     } else {
         Report(state, "unknown keyword " + Quoted(keyword));
+        return;
     }
+    state.pageLines = true;
 }
 
 void ReportMissingMenuTexts(ParseState& state) {
@@ -272,6 +278,7 @@ void ReportMissingHead(ParseState& state) {
 
 ParsedPageFile ParsePageFile(const std::string& file, std::string_view text,
                              std::vector<PageProblem>& problems) {
+    const std::size_t before = problems.size();
     ParseState state{file, problems, std::nullopt, std::nullopt};
     ForEachLine(text, [&state](int number, std::string_view line) {
         state.lineNumber = number;
@@ -280,7 +287,14 @@ ParsedPageFile ParsePageFile(const std::string& file, std::string_view text,
     if (state.screenOpen) ReportUnendedScreen(state);
     if (state.sequence) ReportMissingHead(state);
     if (state.mainMenu) ReportMissingMenuTexts(state);
-    if (!state.sequence && !state.mainMenu) {
+    if (!state.pageLines) {
+        // Notes kept beside the pages: one problem that says why they are
+        // read at all, instead of one for each of their lines.
+        problems.resize(before);
+        Report(state, 1,
+               "no line of this file is a page file's, yet every .txt file in the pages folder is read as a "
+               "page file: keep notes under a name the programs skip, such as notes.md or .notes.txt");
+    } else if (!state.sequence && !state.mainMenu) {
         Report(state, 1, "no 'sequence' or 'main-menu' line in this file");
     }
     return {std::move(state.sequence), std::move(state.mainMenu)};

@@ -53,8 +53,9 @@ std::string NonAsciiProblem(std::string_view line) {
         if (byte <= 127) continue;
         char hex[8];
         std::snprintf(hex, sizeof hex, "0x%02X", byte);
-        return "byte " + std::string(hex) + " at column " + std::to_string(i + 1) +
-               " is not ASCII; page files are plain ASCII";
+        // "Column" in messages is the screen's; this is a place in the file.
+        return "byte " + std::to_string(i + 1) + " of the line, " + std::string(hex) +
+               ", is not ASCII; page files are plain ASCII";
     }
     return {};
 }

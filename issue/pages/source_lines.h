@@ -27,7 +27,7 @@ void ForEachLine(std::string_view text,
 // CR alone), which would read as one long line, or "".
 std::string CrAloneProblem(std::string_view text);
 
-// The first byte past ASCII as "byte 0xC3 at column 12 is not ASCII; ...",
+// The first byte past ASCII as "byte 12 of the line, 0xC3, is not ASCII; ...",
 // or an empty string for a plain ASCII line.
 std::string NonAsciiProblem(std::string_view line);
 

@@ -14,6 +14,8 @@
 
 namespace {
 
+constexpr std::size_t kPngSignatureBytes = 8;
+
 // libpng reports errors through a callback that must not return; it jumps
 // back to the setjmp in the function that made the libpng calls. Those
 // functions hold no C++ objects of their own, so nothing is skipped.
@@ -55,10 +57,26 @@ struct MemorySource {
 void ReadFromMemory(png_structp png, png_bytep out, png_size_t count) {
     auto* source = static_cast<MemorySource*>(png_get_io_ptr(png));
     if (source->bytes.size() - source->offset < count) {
-        png_error(png, "the file ends too early");
+        png_error(png, "the file ends too early: it was cut short, so save it again from your editor");
     }
     std::memcpy(out, source->bytes.data() + source->offset, count);
     source->offset += count;
+}
+
+// libpng's message for a failed read, in the words of someone who edits
+// pictures: what is wrong with the file and what to do about it.
+std::string ReadProblem(const std::string& message) {
+    // libpng names the chunk: "PLTE: CRC error".
+    constexpr std::string_view kCrc = ": CRC error";
+    if (message.ends_with(kCrc)) {
+        return "the file is damaged (a checksum does not match in its " +
+               message.substr(0, message.size() - kCrc.size()) + " part); save it again from your editor";
+    }
+    if (message.ends_with("incorrect data check")) {
+        return "the file is damaged (a checksum does not match in its picture data); save it again from your "
+               "editor";
+    }
+    return message;
 }
 
 // Reads the header; returns false on a libpng error (message in error).
@@ -181,8 +199,13 @@ IndexedImage DecodeIndexedPng(const std::string& path, std::string_view bytes,
     if (structs.info == nullptr) {
         throw PngError(path + ": out of memory");
     }
+    if (bytes.size() < kPngSignatureBytes ||
+        png_sig_cmp(reinterpret_cast<png_const_bytep>(bytes.data()), 0, kPngSignatureBytes) != 0) {
+        throw PngError(path + ": not a PNG file (it does not start with the PNG signature); save the picture as "
+                              "PNG from your editor");
+    }
     if (!ReadHeader(structs.png, structs.info, &source)) {
-        throw PngError(path + ": " + error);
+        throw PngError(path + ": " + ReadProblem(error));
     }
     const int colourType = png_get_color_type(structs.png, structs.info);
     if (colourType != PNG_COLOR_TYPE_PALETTE) {
@@ -232,7 +255,7 @@ IndexedImage DecodeIndexedPng(const std::string& path, std::string_view bytes,
         rows[y] = image.pixels.data() + y * width;
     }
     if (!ReadPixels(structs.png, structs.info, rows.data())) {
-        throw PngError(path + ": " + error);
+        throw PngError(path + ": " + ReadProblem(error));
     }
     return image;
 }
