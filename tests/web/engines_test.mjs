@@ -2,9 +2,10 @@
 // Firefox, WebKit, or those NEWSMAG_ENGINES names): one table of cases, run
 // in each engine, with a line for each case and engine and the table of
 // case x engine at the end. Quick clicks and taps act; links to screens and
-// Back; quick Backs leave the page agreeing with itself; the text panel; the Screenshot button, F12 and Ctrl+F5; the layout
-// (the picture never covered); an issue folder at ?issue=NAME; the
-// exported archive's pages; and in WebKit the idle CPU after a screen
+// Back; quick Backs leave the page agreeing with itself; the text panel;
+// the Screenshot button, F12 and Ctrl+F5; the layout (the picture never
+// covered); an issue folder at ?issue=NAME; the exported archive's pages;
+// the page opened from disk; and in WebKit the idle CPU after a screen
 // change. The replay scripts, keys, Ctrl+Break and the Fullscreen button
 // run in every engine in page_test.mjs.
 //
@@ -340,6 +341,22 @@ async function archive(tab) {
   check(await until(tab, async () => (await address()).endsWith(`/${nextPage}`)), `its link opens ${nextPage}`);
 }
 
+// Opened from disk: Firefox loads WebAssembly from file:// and runs the
+// page as served; Chromium and WebKit do not, and the page says how to
+// serve it (their failed fetch is on the console, as it should be).
+async function fromDisk(tab, engine) {
+  const stop = stopAt('main');
+  await tab.goto(`${pathToFileURL(path.join(path.dirname(issueFolder), 'index.html')).href}#/${stop.path}`);
+  if (engine === 'firefox') {
+    check(await shows(tab, snapshot(snapshotDir, stop)), 'from disk, #/main shows the runner\'s snapshot of the main menu');
+    return;
+  }
+  row.errorsExpected = true;
+  const said = () => tab.evaluate(() => document.getElementById('notice-text').textContent);
+  check(await until(tab, async () => (await said()).includes('web/serve.sh')), 'from disk, the page says how to serve it',
+        await said());
+}
+
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 const percent = (share) => `${(100 * share).toFixed(1)} %`;
 
@@ -377,6 +394,7 @@ const CASES = [
   ['layout', layout],
   ['issue folder', issueFolderCase],
   ['archive pages', archive],
+  ['page from disk', fromDisk],
   ['idle CPU', idle],
 ];
 
@@ -391,7 +409,7 @@ for (const engine of enginesWanted()) {
       try {
         await run(tab, engine);
         const errors = await tab.errors();
-        check(errors.length === 0, `${name}: no errors on the page`, errors.join(' | '));
+        if (!row.errorsExpected) check(errors.length === 0, `${name}: no errors on the page`, errors.join(' | '));
       } catch (error) {
         check(false, `${name} ran to its end`, error.message);
       } finally {
