@@ -9,16 +9,16 @@ TEST(PlaylistTest, ReadsTheTunesInOrderSkippingCommentsAndBlankLines) {
     const std::vector<Tune> tunes = ParsePlaylist(
         "# FILE | TIMES | TITLE | COMPOSER\n"
         "\n"
-        "harbour_lights.xm | 2 | Harbour Lights | Kestrel\r\n"
+        "neon_jetty.xm | 2 | Neon Jetty | Kestrel\r\n"
         "  night.mod|1|Night Shift, Part 2|K. Vale  \n"
         "   # indented comment\n"
         "last.s3m | 99 | Last | Kestrel",
         problems);
     EXPECT_TRUE(problems.empty());
     ASSERT_EQ(tunes.size(), 3u);
-    EXPECT_EQ(tunes[0].file, "harbour_lights.xm");
+    EXPECT_EQ(tunes[0].file, "neon_jetty.xm");
     EXPECT_EQ(tunes[0].times, 2);
-    EXPECT_EQ(tunes[0].title, "Harbour Lights");
+    EXPECT_EQ(tunes[0].title, "Neon Jetty");
     EXPECT_EQ(tunes[0].composer, "Kestrel");
     EXPECT_EQ(tunes[1].file, "night.mod");
     EXPECT_EQ(tunes[1].title, "Night Shift, Part 2");

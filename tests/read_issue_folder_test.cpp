@@ -175,9 +175,9 @@ TEST(FolderTextContrast, RefusesTextThatCannotBeRead) {
          "/assets/menu_palette.txt:12: entry 0 (11 1 11) is text on entry 0 (11 1 11), the background of every "
          "menu and page, at a contrast of 1.0:1" + fix + "colour code 16 on screen 1 of MembersPages)"},
         {"a lit button like an unlit one",
-         {{"assets/menu_palette.txt", "100 63 63 48", "100 40 32 54"}},
-         "/assets/menu_palette.txt:114: entry 100 (40 32 54), a button under the pointer, stands out from entry "
-         "144 (40 32 54), the buttons' own colour, at 1.0:1; it needs 3.0:1 to show where the pointer is: make one "
+         {{"assets/menu_palette.txt", "100 63 63 48", "100 44 32 20"}},
+         "/assets/menu_palette.txt:114: entry 100 (44 32 20), a button under the pointer, stands out from entry "
+         "144 (44 32 20), the buttons' own colour, at 1.0:1; it needs 3.0:1 to show where the pointer is: make one "
          "lighter or the other darker"},
     };
     for (const auto& c : cases) {

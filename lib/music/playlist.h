@@ -2,7 +2,7 @@
 // tune a line, in the order they play, after the last the first again.
 //
 //   # FILE | TIMES | TITLE | COMPOSER
-//   harbour_lights.xm | 2 | Harbour Lights | Kestrel
+//   neon_jetty.xm | 2 | Neon Jetty | Kestrel
 //
 // '#' starts a comment line, blank lines are skipped, the fields are
 // separated by '|' with the spaces around them trimmed. FILE is a plain
