@@ -76,6 +76,40 @@ TEST_F(BitmapFontTest, EachFontLoadsExactlyTheInkedCharactersOfItsSheetAndABlank
     }
 }
 
+// Page titles stand in the title font, so its capitals must share one stem
+// weight: a straight upright stroke (an ink run, outline 2 aside, that keeps
+// its place for five rows) is 4 pixels wide. Wider runs are bars and
+// blocks; in V and X the upright run is where the diagonals meet.
+TEST_F(BitmapFontTest, TitleFontCapitalsShareOneStemWidth) {
+    LoadFont(kLargeFontId);
+    const auto inkRuns = [](const GlyphEntry& entry, int row) {
+        std::vector<std::pair<int, int>> runs;  // (first column, width)
+        const std::uint8_t* line = entry.pixels + row * entry.width;
+        for (int x = 0; x < entry.width;) {
+            if (line[x] == 0 || line[x] == 2) { ++x; continue; }
+            const int first = x;
+            while (x < entry.width && line[x] != 0 && line[x] != 2) ++x;
+            runs.push_back({first, x - first});
+        }
+        return runs;
+    };
+    for (char c : std::string("ABCDEFGHIJKLMNOPQRSTUWYZ1")) {
+        const GlyphEntry& entry = Entry(c);
+        for (int row = 0; row + 5 <= entry.height; ++row) {
+            for (const auto& run : inkRuns(entry, row)) {
+                bool upright = run.second <= 5;
+                for (int below = 1; below < 5 && upright; ++below) {
+                    const auto next = inkRuns(entry, row + below);
+                    upright = std::find(next.begin(), next.end(), run) != next.end();
+                }
+                if (upright) {
+                    EXPECT_EQ(run.second, 4) << c << " row " << row << " column " << run.first;
+                }
+            }
+        }
+    }
+}
+
 // ------------------------------------------------------------------ drawing
 
 // The screen that drawing text at (x, y) should give on a cleared screen:
