@@ -68,6 +68,9 @@ TEST(BuiltInResources, MatchTheEditableSources) {
     const TitleResources title = ConvertTitlePicture(SourcePath("assets/title_picture.png"));
     EXPECT_EQ(Bytes(TitlePicture), title.picture);
     EXPECT_EQ(Bytes(TitlePalette), title.palette);
+    const TitleResources icon = ConvertIconPicture(SourcePath("assets/icon_picture.png"));
+    EXPECT_EQ(Bytes(IconPicture), icon.picture);
+    EXPECT_EQ(Bytes(IconPalette), icon.palette);
     EXPECT_EQ(Bytes(MenuPalette), ConvertPaletteText(SourcePath("assets/menu_palette.txt")));
     EXPECT_EQ(Bytes(LargeFont), ConvertFont(SourcePath("assets/fonts/large_font.txt"),
                                             SourcePath("assets/fonts/large_font.png")));
@@ -226,7 +229,8 @@ struct ConverterInputs {
     ScratchDirectory dir;
 
     ConverterInputs() {
-        WriteTitle(164, 200);
+        WritePicture("title.png", 164, 200);
+        WritePicture("icon.png", 100, 100);
         std::string palette = "# test palette\n";
         for (int i = 0; i < 256; ++i) {
             palette += PaletteLine(i) + "\n";
@@ -242,7 +246,7 @@ struct ConverterInputs {
 
     // Pixel (x, y) is (7x + y) mod 3 over a three-entry palette, black
     // first unless said otherwise.
-    void WriteTitle(int width, int height, std::array<std::uint8_t, 3> first = {0, 0, 0}) {
+    void WritePicture(const std::string& name, int width, int height, std::array<std::uint8_t, 3> first = {0, 0, 0}) {
         IndexedImage image;
         image.width = width;
         image.height = height;
@@ -252,7 +256,7 @@ struct ConverterInputs {
             }
         }
         image.palette = {first, {255, 4, 8}, {252, 253, 254}};
-        WriteIndexedPng(dir / "title.png", image);
+        WriteIndexedPng(dir / name, image);
     }
 
     static std::string FontText(const std::string& characters) {
@@ -293,7 +297,8 @@ struct ConverterInputs {
     }
 
     std::vector<std::string> Arguments() const {
-        return {"--title-picture", dir / "title.png", "--menu-palette", dir / "palette.txt",
+        return {"--title-picture", dir / "title.png", "--icon-picture", dir / "icon.png",
+                "--menu-palette",  dir / "palette.txt",
                 "--large-font",    dir / "large.txt", dir / "large.png",
                 "--menu-font",     dir / "menu.txt",  dir / "menu.png",
                 "--output",        dir / "out.cpp"};
@@ -333,7 +338,8 @@ TEST(AssetConverter, ValidInputsGiveTheResourceSource) {
     ASSERT_EQ(RunAssetTool(inputs.Arguments(), errors), 0) << errors.str();
     EXPECT_EQ(errors.str(), "");
     const std::string source = ReadWholeFile(inputs.dir / "out.cpp");
-    for (const char* name : {"TitlePicture", "TitlePalette", "MenuPalette", "LargeFont", "MenuFont"}) {
+    for (const char* name :
+         {"TitlePicture", "TitlePalette", "IconPicture", "IconPalette", "MenuPalette", "LargeFont", "MenuFont"}) {
         EXPECT_NE(source.find("\nstd::span<const std::uint8_t> " + std::string(name)),
                   std::string::npos)
             << name;
@@ -366,11 +372,13 @@ TEST_P(AssetConverterRefuses, NamingTheFileAndWritingNothing) {
 INSTANTIATE_TEST_SUITE_P(
     BadInputs, AssetConverterRefuses,
     testing::Values(
-        Refusal{"TitleOfTheWrongSize", [](auto& in) { in.WriteTitle(164, 199); },
+        Refusal{"TitleOfTheWrongSize", [](auto& in) { in.WritePicture("title.png", 164, 199); },
                 "title.png: picture is 164 x 199 pixels, expected 164 x 200"},
-        Refusal{"TitleWithoutBlackAtEntryZero", [](auto& in) { in.WriteTitle(164, 200, {255, 255, 0}); },
+        Refusal{"TitleWithoutBlackAtEntryZero", [](auto& in) { in.WritePicture("title.png", 164, 200, {255, 255, 0}); },
                 "title.png: palette entry 0 is (255, 255, 0), but the screen around the picture shows entry 0 and "
                 "must stay black: put black at entry 0 (your editor may have reordered the palette)"},
+        Refusal{"IconOfTheWrongSize", [](auto& in) { in.WritePicture("icon.png", 164, 200); },
+                "icon.png: picture is 164 x 200 pixels, expected 100 x 100"},
         Refusal{"TitleNotIndexed",
                 [](auto& in) {
                     WriteRgbPng(in.dir / "title.png", 164, 200,

@@ -11,11 +11,9 @@
 
 namespace {
 
-// The title picture's colour at (x, y), 8-bit components.
-std::array<int, 3> TitleColour(int x, int y) {
-    const int width = (TitlePicture[0] | TitlePicture[1] << 8) + 1;
-    const int index = TitlePicture[4 + y * width + x];
-    const Rgb colour = RgbOfEntry(TitlePalette, index);
+// The icon picture's colour at (x, y), 8-bit components.
+std::array<int, 3> ArtColour(int x, int y) {
+    const Rgb colour = RgbOfEntry(IconPalette, IconPicture[y * 100 + x]);
     return {colour.red, colour.green, colour.blue};
 }
 
@@ -24,21 +22,32 @@ std::array<int, 4> IconPixel(const std::vector<std::uint8_t>& icon, int size, in
     return {icon[at], icon[at + 1], icon[at + 2], icon[at + 3]};
 }
 
-// The icon's square is the picture's x 32..131, y 0..99; the ring around
-// the sun, with its dark rim, fills a circle of radius 48 about its middle.
+// The ring around the sun, with its dark rim, fills a circle of radius 48
+// about the middle of the icon's 100-pixel picture.
 double FromMiddle(double x, double y) { return std::hypot(x - 49.5, y - 49.5); }
 
-TEST(IconArt, AtItsOwnSizeIsTheSunDiscOnATransparentGround) {
-    const std::vector<std::uint8_t> icon = IconPixels(100);
-    ASSERT_EQ(icon.size(), 100u * 100u * 4u);
-    for (int y = 0; y < 100; ++y) {
-        for (int x = 0; x < 100; ++x) {
-            const std::array<int, 4> pixel = IconPixel(icon, 100, x, y);
-            const std::array<int, 3> title = TitleColour(32 + x, y);
-            if (FromMiddle(x, y) < 44) {
-                ASSERT_EQ(pixel, (std::array<int, 4>{title[0], title[1], title[2], 255})) << x << "," << y;
-            } else if (FromMiddle(x, y) > 49) {
-                ASSERT_EQ(pixel[3], 0) << "a star or the night sky at " << x << "," << y;
+// At the picture's size and at its whole multiples (128 holds it once,
+// 256 twice, centred), each picture pixel is a square of equal pixels:
+// the disc's colours exactly, everything off the disc transparent.
+TEST(IconArt, FromThePicturesSizeUpIsTheDiscInWholePixels) {
+    for (const int size : {100, 128, 256}) {
+        SCOPED_TRACE(size);
+        const std::vector<std::uint8_t> icon = IconPixels(size);
+        ASSERT_EQ(icon.size(), static_cast<std::size_t>(size) * size * 4);
+        const int times = size / 100, padding = (size - 100 * times) / 2;
+        for (int y = 0; y < size; ++y) {
+            for (int x = 0; x < size; ++x) {
+                const std::array<int, 4> pixel = IconPixel(icon, size, x, y);
+                const int artX = (x - padding) / times, artY = (y - padding) / times;
+                const bool inPicture = x >= padding && y >= padding && artX < 100 && artY < 100;
+                if (!inPicture || FromMiddle(artX, artY) > 49) {
+                    ASSERT_EQ(pixel[3], 0) << "a star, the night sky or the padding at " << x << "," << y;
+                } else if (FromMiddle(artX, artY) < 44) {
+                    const std::array<int, 3> art = ArtColour(artX, artY);
+                    ASSERT_EQ(pixel, (std::array<int, 4>{art[0], art[1], art[2], 255})) << x << "," << y;
+                } else {
+                    ASSERT_TRUE(pixel[3] == 0 || pixel[3] == 255) << x << "," << y;
+                }
             }
         }
     }
@@ -54,7 +63,7 @@ TEST(IconArt, SmallerSizesAverageTheAreaEachPixelCovers) {
             std::array<int, 3> sum{};
             for (int dy = 0; dy < 2; ++dy) {
                 for (int dx = 0; dx < 2; ++dx) {
-                    const std::array<int, 3> c = TitleColour(32 + 2 * x + dx, 2 * y + dy);
+                    const std::array<int, 3> c = ArtColour(2 * x + dx, 2 * y + dy);
                     for (int i = 0; i < 3; ++i) sum[i] += c[i];
                 }
             }
@@ -81,7 +90,7 @@ TEST(IconArt, EverySizeHasTransparentCornersAndAnOpaqueMiddle) {
 // The smallest sizes are drawn pixel for pixel, not scaled: no pixel is
 // half covered, so the edge and the letter stay crisp.
 TEST(IconArt, SmallestSizesAreCrispPixelArt) {
-    for (const int size : {16, 24}) {
+    for (const int size : {16, 24, 32}) {
         const std::vector<std::uint8_t> icon = IconPixels(size);
         for (std::size_t alpha = 3; alpha < icon.size(); alpha += 4) {
             ASSERT_TRUE(icon[alpha] == 0 || icon[alpha] == 255) << size << ": pixel " << alpha / 4;

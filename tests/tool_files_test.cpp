@@ -334,7 +334,8 @@ TEST(PngHeaderSize, TheConverterSaysWhichFileAndWritesNothing) {
     const auto arguments = [&](const std::string& title, const std::string& palette,
                                const std::string& output) {
         return std::vector<std::string>{
-            "--title-picture", title, "--menu-palette", palette,
+            "--title-picture", title, "--icon-picture", SourcePath("assets/icon_picture.png"),
+            "--menu-palette", palette,
             "--large-font", SourcePath("assets/fonts/large_font.txt"),
             SourcePath("assets/fonts/large_font.png"),
             "--menu-font", SourcePath("assets/fonts/menu_font.txt"),

@@ -9,9 +9,7 @@
 
 namespace {
 
-// The square of the title picture that holds the sun disc.
-constexpr int kArtX = 32;
-constexpr int kArtY = 0;
+// The icon's picture (assets/icon_picture.png) is a square of this size.
 constexpr int kArtSize = 100;
 
 // How much of each source pixel one destination pixel covers, along one
@@ -21,8 +19,17 @@ struct Share {
     double weight;
 };
 
+// From the picture's size up, every picture pixel becomes a whole square
+// of pixels, centred with transparent padding, so no edge turns soft or
+// uneven; below it, each pixel averages the area it covers.
 std::vector<std::vector<Share>> Shares(int size) {
     std::vector<std::vector<Share>> shares(size);
+    if (size >= kArtSize) {
+        const int times = size / kArtSize;
+        const int padding = (size - times * kArtSize) / 2;
+        for (int i = padding; i < padding + times * kArtSize; ++i) shares[i].push_back({(i - padding) / times, 1.0});
+        return shares;
+    }
     const double step = static_cast<double>(kArtSize) / size;
     for (int i = 0; i < size; ++i) {
         const double begin = i * step;
@@ -33,19 +40,6 @@ std::vector<std::vector<Share>> Shares(int size) {
         }
     }
     return shares;
-}
-
-// The square's pixels as palette entries, row after row.
-std::vector<std::uint8_t> ArtSquare() {
-    const int width = (TitlePicture[0] | TitlePicture[1] << 8) + 1;
-    const std::uint8_t* pixels = TitlePicture.data() + 4;
-    std::vector<std::uint8_t> square;
-    square.reserve(kArtSize * kArtSize);
-    for (int y = 0; y < kArtSize; ++y) {
-        const std::uint8_t* row = pixels + (kArtY + y) * width + kArtX;
-        square.insert(square.end(), row, row + kArtSize);
-    }
-    return square;
 }
 
 // Fills from the given pixels to their four neighbours while passable says so.
@@ -88,8 +82,8 @@ std::vector<std::uint8_t> IconPixels(int size) {
     if (std::vector<std::uint8_t> drawn = HandPixelledIcon(size); !drawn.empty()) return drawn;
 
     std::array<Rgb, 256> colours;
-    for (int entry = 0; entry < 256; ++entry) colours[entry] = RgbOfEntry(TitlePalette, entry);
-    const std::vector<std::uint8_t> square = ArtSquare();
+    for (int entry = 0; entry < 256; ++entry) colours[entry] = RgbOfEntry(IconPalette, entry);
+    const std::vector<std::uint8_t> square(IconPicture.begin(), IconPicture.end());
     const std::vector<bool> disc = DiscMask(square);
 
     const std::vector<std::vector<Share>> shares = Shares(size);

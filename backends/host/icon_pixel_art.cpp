@@ -32,14 +32,14 @@ constexpr std::array<std::string_view, 16> kIcon16{
     "....kkggggkk....",
     "...kggyyyyggk...",
     "..kgyynnnnyygk..",
-    ".kgyynnnnnnyygk.",
-    ".kgynnnyynnnygk.",
-    "kGoonnoooonnooGk",
-    "kGoonnoooonnooGk",
-    "kGoonnnonnnnooGk",
-    "kGooonnnnnnoooGk",
-    ".kGpppnnnnnnpGk.",
-    ".kGpppppppnnpGk.",
+    ".kgyynwwwwnyygk.",
+    ".kgynwwnnwwnygk.",
+    "kGoonwnoonwnooGk",
+    "kGoonbnoonbnooGk",
+    "kGoonbbnnbbnooGk",
+    "kGooonbbbbbnooGk",
+    ".kGppnnnnnbbnGk.",
+    ".kGpppppppnnnGk.",
     "..kGmmmmmmmmGk..",
     "...kGGvvvvGGk...",
     "....kkGGGGkk....",
@@ -73,6 +73,41 @@ constexpr std::array<std::string_view, 24> kIcon24{
     "..........kkkk..........",
 };
 
+constexpr std::array<std::string_view, 32> kIcon32{
+    "............kkkkkkkk............",
+    ".........kkkggggggggkkk.........",
+    "........kggggggggggggggk........",
+    "......kkggggyyyyyyyyggggkk......",
+    ".....kggggyyyyyyyyyyyyggggk.....",
+    "....kgggyyynnnnnnnnnnyyygggk....",
+    "...kgggyyynnwwwwwwwwnnyyygggk...",
+    "...kggyyynnwwwwwwwwwwnnyyyggk...",
+    "..kggyyyynwwwwnnnnwwwwnyyyyggk..",
+    ".kgggooonwwwwnoooonwwwwnooogggk.",
+    ".kggoooonwwwnoooooonwwwnooooggk.",
+    ".kggoooonwwwnoooooonwwwnooooggk.",
+    "kggooooonwwwnoooooonwwwnoooooggk",
+    "kggooooonbbbnoooooonbbbnoooooggk",
+    "kggooooonbbbnoooooonbbbnoooooGGk",
+    "kggooooonbbbnoooooonbbbnoooooGGk",
+    "kggooooonbbbbnoooonbbbbnoooooGGk",
+    "kggppppppnbbbbnnnnbbbbbnpppppGGk",
+    "kggppppppnnbbbbbbbbbbbbbnppppGGk",
+    "kggpppppppnnbbbbbbbnbbbbbnpppGGk",
+    ".kGGpppppppnnnnnnnnpnbbbbbnpGGk.",
+    ".kGGpppppppppppppppppnnnnnnpGGk.",
+    ".kGGGmmmmmmmmmmmmmmmmmmmmmmGGGk.",
+    "..kGGvvvvvvvvvvvvvvvvvvvvvvGGk..",
+    "...kGGvvvvvvvvvvvvvvvvvvvvGGk...",
+    "...kGGGmmmmmmmmmmmmmmmmmmGGGk...",
+    "....kGGGmmmmmmmmmmmmmmmmGGGk....",
+    ".....kGGGGvvvvvvvvvvvvGGGGk.....",
+    "......kkGGGGvvvvvvvvGGGGkk......",
+    "........kGGGGGGGGGGGGGGk........",
+    ".........kkkGGGGGGGGkkk.........",
+    "............kkkkkkkk............",
+};
+
 // Every row as long as the drawing is high, every pixel one of the inks.
 constexpr bool WellDrawn(std::span<const std::string_view> rows) {
     for (const std::string_view row : rows) {
@@ -85,7 +120,7 @@ constexpr bool WellDrawn(std::span<const std::string_view> rows) {
     }
     return true;
 }
-static_assert(WellDrawn(kIcon16) && WellDrawn(kIcon24));
+static_assert(WellDrawn(kIcon16) && WellDrawn(kIcon24) && WellDrawn(kIcon32));
 
 const Ink& InkOf(char key) {
     for (const Ink& ink : kInks) {
@@ -111,5 +146,6 @@ std::vector<std::uint8_t> Paint(std::span<const std::string_view> rows) {
 std::vector<std::uint8_t> HandPixelledIcon(int size) {
     if (size == 16) return Paint(kIcon16);
     if (size == 24) return Paint(kIcon24);
+    if (size == 32) return Paint(kIcon32);
     return {};
 }

@@ -1,4 +1,4 @@
-// The icon's smallest sizes, drawn pixel by pixel: scaled down, the title
+// The icon's smallest sizes, drawn pixel by pixel: scaled down, the
 // picture's lettering turns into a blur, so these show the sun disc in its
 // ring and one bold "Q" instead.
 #pragma once

@@ -13,13 +13,13 @@
 namespace {
 
 constexpr const char* kUsage =
-    "usage: newsmag-assets --title-picture PNG --menu-palette TXT\n"
+    "usage: newsmag-assets --title-picture PNG --icon-picture PNG --menu-palette TXT\n"
     "                      --large-font TXT PNG --menu-font TXT PNG --output CPP\n";
 
 // The number of file names each option takes.
 const std::map<std::string, std::size_t> kOptions = {
-    {"--title-picture", 1}, {"--menu-palette", 1}, {"--large-font", 2},
-    {"--menu-font", 2},     {"--output", 1},
+    {"--title-picture", 1}, {"--icon-picture", 1}, {"--menu-palette", 1},
+    {"--large-font", 2},    {"--menu-font", 2},    {"--output", 1},
 };
 
 using Options = std::map<std::string, std::vector<std::string>>;
@@ -52,11 +52,14 @@ Options ParseOptions(const std::vector<std::string>& arguments, std::ostream& er
 
 std::vector<NamedResource> ConvertAll(const Options& options) {
     TitleResources title = ConvertTitlePicture(options.at("--title-picture")[0]);
+    TitleResources icon = ConvertIconPicture(options.at("--icon-picture")[0]);
     const auto& largeFont = options.at("--large-font");
     const auto& menuFont = options.at("--menu-font");
     return {
         {"TitlePicture", std::move(title.picture)},
         {"TitlePalette", std::move(title.palette)},
+        {"IconPicture", std::move(icon.picture)},
+        {"IconPalette", std::move(icon.palette)},
         {"MenuPalette", ConvertPaletteText(options.at("--menu-palette")[0])},
         {"LargeFont", ConvertFont(largeFont[0], largeFont[1])},
         {"MenuFont", ConvertFont(menuFont[0], menuFont[1])},

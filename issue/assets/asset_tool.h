@@ -1,6 +1,6 @@
 // The converter's command line:
 //
-//   newsmag-assets --title-picture PNG --menu-palette TXT
+//   newsmag-assets --title-picture PNG --icon-picture PNG --menu-palette TXT
 //                  --large-font TXT PNG --menu-font TXT PNG --output CPP
 //
 // Every input is converted before anything is written, so malformed input

@@ -8,11 +8,12 @@
 namespace {
 
 constexpr const char* kHelp =
-    "Usage: newsmag-assets --title-picture PNG --menu-palette TXT\n"
+    "Usage: newsmag-assets --title-picture PNG --icon-picture PNG --menu-palette TXT\n"
     "                      --large-font TXT PNG --menu-font TXT PNG --output CPP\n"
-    "Converts the editable artwork (a title picture, a palette, two fonts as\n"
-    "a text file and a PNG sheet each) into the C++ source of the built-in\n"
-    "resources. Every input is converted before anything is written.\n"
+    "Converts the editable artwork (a title picture, the icon's picture, a\n"
+    "palette, two fonts as a text file and a PNG sheet each) into the C++\n"
+    "source of the built-in resources. Every input is converted before\n"
+    "anything is written.\n"
     "\n"
     "  --help       show this help and leave\n"
     "  --version    show the version and leave\n"
