@@ -93,6 +93,39 @@ TEST(BuiltInResources, TitlePictureIsARecordOf164By200PaddedWithZeros) {
     EXPECT_EQ(Bytes(TitlePalette.first(3)), (std::vector<std::uint8_t>{0, 0, 0}));
 }
 
+// The title's disc, shown on a 4:3 screen where a pixel is 1.2 times as
+// tall as wide, must look round: its outline is the shape met first going
+// down the picture's middle column, and all that touches it.
+TEST(BuiltInResources, TitleDiscIsRoundAsShownAt4To3) {
+    const int width = 164, height = 200;
+    const std::uint8_t* picture = TitlePicture.data() + 4;
+    const auto lit = [&](int x, int y) {
+        return x >= 0 && y >= 0 && x < width && y < height && picture[y * width + x] != 0;
+    };
+    int top = 0;
+    while (top < height && !lit(width / 2, top)) ++top;
+    ASSERT_LT(top, height);
+    std::vector<bool> seen(width * height);
+    std::vector<std::pair<int, int>> open{{width / 2, top}};
+    seen[top * width + width / 2] = true;
+    int left = width, right = -1, bottom = -1;
+    while (!open.empty()) {
+        const auto [x, y] = open.back();
+        open.pop_back();
+        left = std::min(left, x), right = std::max(right, x), bottom = std::max(bottom, y);
+        for (int dy = -1; dy <= 1; ++dy) {
+            for (int dx = -1; dx <= 1; ++dx) {
+                if (!lit(x + dx, y + dy) || seen[(y + dy) * width + x + dx]) continue;
+                seen[(y + dy) * width + x + dx] = true;
+                open.push_back({x + dx, y + dy});
+            }
+        }
+    }
+    const double ratio = (right - left + 1) / ((bottom - top + 1) * 1.2);
+    EXPECT_GE(ratio, 0.95);
+    EXPECT_LE(ratio, 1.05);
+}
+
 // The rule every issue folder is held to, and the text colours that the
 // guide offers editors besides those the built-in issue draws in.
 TEST(BuiltInResources, MenuTextColoursReadWellOnTheBackground) {
