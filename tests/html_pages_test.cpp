@@ -2,6 +2,7 @@
 // are described as they show; lines keep their colours.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <regex>
 #include <string>
 
@@ -26,6 +27,20 @@ TEST_F(ExportedSite, EveryPageLineIsInItsPage) {
         for (const PageLine& line : stop.lines) {
             EXPECT_NE(html.find(">" + HtmlEscape(line.text) + "<"), std::string::npos) << stop.path << ": " << line.text;
         }
+    }
+}
+
+// Every title ends in a colon; the description's own colon follows it
+// without doubling it.
+TEST_F(ExportedSite, NoDescriptionDoublesTheTitlesColon) {
+    const std::regex description("<meta name=\"description\" content=\"([^\"]*)\"");
+    for (const auto& entry : std::filesystem::directory_iterator(dir_)) {
+        if (entry.path().extension() != ".html") continue;
+        const std::string html = ReadWhole(entry.path());
+        std::smatch found;
+        ASSERT_TRUE(std::regex_search(html, found, description)) << entry.path();
+        EXPECT_EQ(found[1].str().find("::"), std::string::npos) << entry.path() << ": " << found[1];
+        EXPECT_EQ(found[1].str().find(" :"), std::string::npos) << entry.path() << ": " << found[1];
     }
 }
 

@@ -1,6 +1,8 @@
 // Opens every page of the reader's archive from disk in headless Chromium
 // and checks that it loads nothing from outside, that its pictures load,
-// and that axe-core finds no violation of WCAG 2.1 A or AA.
+// that axe-core finds no violation of WCAG 2.1 A or AA, that a screen's
+// text box is as wide as its picture, and that on a phone 390 pixels wide
+// nothing, a screen's 40 columns of text included, scrolls sideways.
 //
 //   node audit.mjs SITE_DIR
 import fs from 'node:fs';
@@ -35,6 +37,20 @@ try {
     for (const rule of await axeViolations(page)) {
       for (const target of rule.targets) problems.push(`${file}: ${rule.id} (${rule.help}) at ${target}`);
     }
+    const widths = await page.$$eval('.page', (boxes) => boxes.map((box) =>
+      [box.querySelector('.frame').getBoundingClientRect().width, box.querySelector('.text').getBoundingClientRect().width]));
+    for (const [picture, text] of widths) {
+      if (Math.abs(picture - text) > 0.5) problems.push(`${file}: the picture is ${picture} px wide, its text box ${text} px`);
+    }
+  }
+  await page.setViewportSize({ width: 390, height: 844 });
+  for (const file of pages) {
+    await page.goto(`${siteUrl}/${file}`, { waitUntil: 'load' });
+    const wider = await page.evaluate(() =>
+      [document.documentElement, ...document.querySelectorAll('.text, .text pre')]
+        .filter((box) => box.scrollWidth > box.clientWidth)
+        .map((box) => `${box.className || box.tagName}: ${box.scrollWidth} px in ${box.clientWidth}`));
+    for (const box of wider) problems.push(`${file}: at 390 px wide, ${box} scrolls sideways`);
   }
 } finally {
   await browser.close();

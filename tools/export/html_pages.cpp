@@ -57,8 +57,13 @@ std::string TextBlock(const Stop& stop, const DacTable& dac) {
     std::string html = "<h2 class=\"title\">" + HtmlEscape(stop.title) + "</h2>\n";
     if (stop.lines.empty()) return html;
     html += "<pre>";
-    bool firstRow = true;
+    // Rows with nothing on them keep the blocks apart; more than one in a
+    // row (the main menu's gap where its items stand) would show as a
+    // tall empty box.
+    bool firstRow = true, lastEmpty = false;
     for (const auto& row : LaidOutRows(stop.lines)) {
+        if (row.empty() && lastEmpty) continue;
+        lastEmpty = row.empty();
         if (!firstRow) html += '\n';
         firstRow = false;
         for (const TextPiece& piece : row) {
@@ -87,6 +92,13 @@ std::string JoinedLabels(const Stop& stop) {
         labels += (i == 0 ? "" : ", ") + AsDrawn(stop.links[i].label);
     }
     return labels;
+}
+
+// A screen's title as words: the colon the magazine writes after every
+// title would double the one the description puts after it.
+std::string TitleWords(std::string_view title) {
+    const std::size_t end = title.find_last_not_of(" :");
+    return std::string(title.substr(0, end == std::string_view::npos ? 0 : end + 1));
 }
 
 std::string AltText(const Stop& stop) {
@@ -193,7 +205,7 @@ std::string IndexPage(const MagazineMap& map) {
 std::string StopPage(const MagazineMap& map, const TourPictures& pictures, int index) {
     const Stop& stop = StopAt(map, index);
     std::string html = Head(stop.place + " - " + kMagazine,
-                            stop.place + ", " + std::string(stop.title) + ": a screen of the " + kMagazine +
+                            stop.place + ", headed " + TitleWords(stop.title) + ": a screen of the " + kMagazine +
                                 ", its picture and its text.") +
                        Trail(map, stop);
     html += "<main>\n<h1>" + HtmlEscape(stop.place) + "</h1>\n<div class=\"page\">\n";
@@ -219,10 +231,14 @@ std::string StyleSheet(const MagazineMap& map, const TourPictures& pictures) {
         "/* The 320 x 200 picture at the 4:3 of the monitor it was made for, pixels kept sharp:\n"
         "   its pixels are 1.2 times as high as wide, so it is stretched, not its frame. */\n"
         ".frame { max-width: 960px; aspect-ratio: 4 / 3; }\n"
+        "/* The text box below the picture is as wide as the picture. */\n"
+        ".page { max-width: 960px; }\n"
         ".screen { display: block; width: 100%; height: auto; transform: scaleY(1.2); transform-origin: top;\n"
         "          image-rendering: pixelated; }\n"
         ".text { background: " + background + "; padding: 0.5rem 1rem; margin-top: 1rem; overflow-x: auto; }\n"
-        ".text pre { font-family: monospace; font-size: 1rem; margin: 0.5rem 0; }\n"
+        "/* A screen's 40 columns fit a phone's width (a monospace character is about 0.6em,\n"
+        "   the page and the box take 4rem of padding) instead of scrolling sideways. */\n"
+        ".text pre { font-family: monospace; font-size: min(1rem, calc((100vw - 4.5rem) / 24.5)); margin: 0.5rem 0; }\n"
         ".to { color: #bbb; }\n"
         ".buttons ul { list-style: none; padding: 0; }\n";
     // One rule per ink the pages use.
