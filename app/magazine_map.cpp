@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <span>
+#include <utility>
 
 #include "app/catalogue.h"
 #include "app/layout.h"
@@ -18,6 +19,23 @@ std::vector<PageLine> ReadingOrder(std::span<const PageLine> lines) {
         return a.row != b.row ? a.row < b.row : a.column < b.column;
     });
     return sorted;
+}
+
+// The fewest single characters to insert, delete or replace to make `a`
+// into `b` (Levenshtein's distance), a row at a time.
+std::size_t EditDistance(std::string_view a, std::string_view b) {
+    std::vector<std::size_t> row(b.size() + 1);
+    for (std::size_t j = 0; j <= b.size(); ++j) row[j] = j;
+    for (std::size_t i = 1; i <= a.size(); ++i) {
+        std::size_t diagonal = row[0];
+        row[0] = i;
+        for (std::size_t j = 1; j <= b.size(); ++j) {
+            const std::size_t above = row[j];
+            row[j] = std::min({above + 1, row[j - 1] + 1, diagonal + (a[i - 1] == b[j - 1] ? 0 : 1)});
+            diagonal = above;
+        }
+    }
+    return row[b.size()];
 }
 
 // A main menu text as a page line in its slot.
@@ -102,14 +120,14 @@ const MagazineMap& TheMagazineMap() {
     return map;
 }
 
-std::vector<HitRect> ClicksTo(const MagazineMap& map, int stop) {
-    std::vector<HitRect> clicks;
+Route RouteTo(const MagazineMap& map, int stop) {
+    Route route;
     // Each stop comes after the one before it in magazine order.
     for (int at = stop; at > 0; at = map.stops[static_cast<std::size_t>(at)].previous) {
-        clicks.push_back(map.stops[static_cast<std::size_t>(at)].step);
+        route.clicks.push_back(PointIn(map.stops[static_cast<std::size_t>(at)].step));
     }
-    std::reverse(clicks.begin(), clicks.end());
-    return clicks;
+    std::reverse(route.clicks.begin(), route.clicks.end());
+    return route;
 }
 
 std::string PathOfPlace(const ReaderPlace& place) {
@@ -129,14 +147,15 @@ std::string PathOfPlace(const ReaderPlace& place) {
     return path;
 }
 
+int StopAt(const MagazineMap& map, std::string_view path) {
+    for (std::size_t i = 0; i < map.stops.size(); ++i) {
+        if (map.stops[i].path == path) return static_cast<int>(i);
+    }
+    return kEnd;
+}
+
 int NearestStop(const MagazineMap& map, std::string_view path) {
-    const auto stopAt = [&map](std::string_view wanted) {
-        for (std::size_t i = 0; i < map.stops.size(); ++i) {
-            if (map.stops[i].path == wanted) return static_cast<int>(i);
-        }
-        return kEnd;
-    };
-    if (const int exact = stopAt(path); exact != kEnd) return exact;
+    if (const int exact = StopAt(map, path); exact != kEnd) return exact;
     const std::size_t slash = path.rfind('/');
     if (slash == std::string_view::npos) return 0;
     // The screens of a sequence are its path, a slash and their number.
@@ -150,4 +169,13 @@ int NearestStop(const MagazineMap& map, std::string_view path) {
         }
     }
     return lastScreen != kEnd ? lastScreen : NearestStop(map, parent);
+}
+
+std::vector<std::string> PathsLike(const MagazineMap& map, std::string_view path, std::size_t count) {
+    std::vector<std::pair<std::size_t, const std::string*>> ranked;
+    for (const Stop& stop : map.stops) ranked.emplace_back(EditDistance(stop.path, path), &stop.path);
+    std::stable_sort(ranked.begin(), ranked.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<std::string> paths;
+    for (std::size_t i = 0; i < std::min(count, ranked.size()); ++i) paths.push_back(*ranked[i].second);
+    return paths;
 }

@@ -44,18 +44,36 @@ const MagazineMap& TheMagazineMap();
 // Built from the issue in use now (which must outlive it).
 MagazineMap MapOfIssueInUse();
 
-// From the main menu, the clicks that reach the stop: the steps of the
-// stops before it, followed back to the main menu. A stop keeps only its
-// own step, so that the map grows with the screens and not with their square.
-std::vector<HitRect> ClicksTo(const MagazineMap& map, int stop);
+// A point in mouse coordinates that a click goes to.
+struct ClickPoint {
+    int x, y;
+    bool operator==(const ClickPoint&) const = default;
+};
+
+// A point inside a hit rectangle: its centre.
+inline ClickPoint PointIn(const HitRect& rect) { return {(rect.x1 + rect.x2 - 1) / 2, (rect.y1 + rect.y2 - 1) / 2}; }
+
+// The way a reader takes from the title to a stop: a key that leaves the
+// title for the main menu, then a click at each point in turn. The tour,
+// the runner, the live preview and --start all go along one.
+struct Route {
+    std::vector<ClickPoint> clicks;
+};
+
+// The steps of the stops before it, followed back to the main menu. A stop
+// keeps only its own step, so that the map grows with the screens and not
+// with their square.
+Route RouteTo(const MagazineMap& map, int stop);
 
 // The path of the stop where the reader is, in the issue in use: "main",
 // "releases", "releases/tracks-1995/3"; empty before the main menu.
 std::string PathOfPlace(const ReaderPlace& place);
+// The stop of a path, or kEnd when the map has none.
+int StopAt(const MagazineMap& map, std::string_view path);
 // The stop of a path, or the nearest one the map has: the same sequence's
 // last screen, else the menu above, else the main menu.
 int NearestStop(const MagazineMap& map, std::string_view path);
-
-// A point inside a hit rectangle: its centre.
-inline int CentreX(const HitRect& rect) { return (rect.x1 + rect.x2 - 1) / 2; }
-inline int CentreY(const HitRect& rect) { return (rect.y1 + rect.y2 - 1) / 2; }
+// The paths most like `path` (fewest characters to change), at most
+// `count`, the likest first and equals in magazine order: what a mistyped
+// address may have meant.
+std::vector<std::string> PathsLike(const MagazineMap& map, std::string_view path, std::size_t count);

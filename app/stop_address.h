@@ -35,3 +35,9 @@ inline std::string AddressFileName(std::string path) {
 
 // The main menu's path.
 inline constexpr std::string_view kMainMenuAddress = "main";
+
+// A stop's path from its address as the page writes it,
+// "#/releases/tracks-1995/3"; the path alone is taken as well.
+inline std::string_view PathOfAddress(std::string_view address) {
+    return address.starts_with("#/") ? address.substr(2) : address;
+}

@@ -43,6 +43,7 @@ TEST_P(ParseCommandLineTest, GivesTheActionOptionsOrMessage) {
     EXPECT_EQ(line.options.screenshotDir, c.options.screenshotDir);
     EXPECT_EQ(line.options.issueFolder, c.options.issueFolder);
     EXPECT_EQ(line.options.watch, c.options.watch);
+    EXPECT_EQ(line.options.startPlace, c.options.startPlace);
     EXPECT_EQ(line.options.sound.on, c.options.sound.on);
     EXPECT_EQ(line.options.sound.volume, c.options.sound.volume);
 }
@@ -61,6 +62,12 @@ DesktopOptions Issue(std::string folder, bool watch) {
     DesktopOptions options;
     options.issueFolder = std::move(folder);
     options.watch = watch;
+    return options;
+}
+
+DesktopOptions Start(std::string place) {
+    DesktopOptions options;
+    options.startPlace = std::move(place);
     return options;
 }
 
@@ -99,6 +106,10 @@ INSTANTIATE_TEST_SUITE_P(Cases, ParseCommandLineTest, testing::Values(
     ParseCase{{"--watch", "--issue", "next"}, Action::kRun, Issue("next", true), ""},
     ParseCase{{"--watch"}, Action::kError, kDefaults, "option '--watch' needs '--issue DIR', the folder to watch"},
     ParseCase{{"--issue="}, Action::kError, kDefaults, "invalid argument '' for '--issue' (expected a folder)"},
+    ParseCase{{"--start", "#/infos/members/2"}, Action::kRun, Start("#/infos/members/2"), ""},
+    ParseCase{{"--start=infos"}, Action::kRun, Start("infos"), ""},
+    ParseCase{{"--start="}, Action::kError, kDefaults,
+              "invalid argument '' for '--start' (expected a place, such as #/infos/members/2)"},
     // --write-issue, unless --help or a mistake comes with it.
     ParseCase{{"--write-issue", "next"}, Action::kWriteIssue, kDefaults, ""},
     ParseCase{{"--write-issue=next", "--help"}, Action::kHelp, kDefaults, ""},
@@ -153,7 +164,7 @@ TEST(ParseCommandLine, HelpNamesEveryOptionAndTheScreenshotKeys) {
     const std::string help = HelpText();
     for (std::string_view word : {"--fullscreen", "--window", "--scaling", "--screenshot-dir", "--help",
                                   "--version", "sharp-linear", "nearest", "integer", "F12", "Ctrl+F5",
-                                  "Ctrl+Break", "255", "--no-music", "--volume", "F9", "F10"}) {
+                                  "Ctrl+Break", "255", "--no-music", "--volume", "--start", "F9", "F10"}) {
         EXPECT_NE(help.find(word), std::string::npos) << word;
     }
 }

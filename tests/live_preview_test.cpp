@@ -9,6 +9,8 @@
 #include <fstream>
 #include <optional>
 
+#include "backends/headless/route_script.h"
+#include "backends/host/route_path.h"
 #include "issue/use_issue_folder.h"
 #include "issue/write_issue.h"
 #include "tests/test_module.h"
@@ -18,24 +20,16 @@ namespace {
 
 using Step = FastPath::Step;
 
-std::string Click(const HitRect& rect) {
-    return "click " + std::to_string(CentreX(rect)) + " " + std::to_string(CentreY(rect)) + "\n";
-}
+std::string Click(const HitRect& rect) { return ClickLine(PointIn(rect)); }
 
 int StopNamed(const MagazineMap& map, const std::string& path) {
-    for (std::size_t i = 0; i < map.stops.size(); ++i) {
-        if (map.stops[i].path == path) return static_cast<int>(i);
-    }
-    ADD_FAILURE() << "no stop " << path;
-    return 0;
+    const int stop = StopAt(map, path);
+    EXPECT_NE(stop, kEnd) << "no stop " << path;
+    return stop == kEnd ? 0 : stop;
 }
 
 // The runner's script from the title to the stop.
-std::string ScriptTo(const MagazineMap& map, int stop) {
-    std::string script = "key Enter\n";
-    for (const HitRect& click : ClicksTo(map, stop)) script += Click(click);
-    return script;
-}
+std::string ScriptTo(const MagazineMap& map, int stop) { return RouteScript(RouteTo(map, stop)); }
 
 // Where a run that took a stop's clicks stopped, the magazine's record of
 // the place names that stop: every menu and every screen.
@@ -74,24 +68,6 @@ TEST(NearestStop, IsTheStopOrTheNearestOneTheIssueHas) {
         {"gone", 0},
     };
     for (const auto& c : cases) EXPECT_EQ(NearestStop(map, c.path), c.stop) << c.path;
-}
-
-TEST(PathToStop, LeavesTheTitleThenClicksTheStopsClicks) {
-    const MagazineMap& map = TheMagazineMap();
-    const auto item = [&map](const char* menu, const char* label) {
-        for (const StopLink& link : map.stops[static_cast<std::size_t>(StopNamed(map, menu))].links) {
-            if (link.label == label) return link.rect;
-        }
-        ADD_FAILURE() << "no item " << label;
-        return HitRect{};
-    };
-    // INFOS in the main menu, MEMBERS in its menu, NEXT on MEMBERS' first screen.
-    std::vector<Step> expected{{Step::Kind::Key}};
-    for (const HitRect& click : {item("main", "INFOS"), item("infos", "MEMBERS"), NextButton}) {
-        expected.push_back({Step::Kind::Press, CentreX(click), CentreY(click)});
-        expected.push_back({Step::Kind::Release, CentreX(click), CentreY(click)});
-    }
-    EXPECT_EQ(PathToStop(map, StopNamed(map, "infos/members/2")).Steps(), expected);
 }
 
 // A copy of the built-in issue under a live preview, saved as an editor
@@ -170,7 +146,7 @@ TEST_F(LivePreviewTest, AGoodSavePutsTheChangeInUseOnTheWayToTheReadersPlace) {
     EXPECT_EQ(look.goodSave, folder_ + ": read again, no errors");
     const FastPath path = preview_->NextRun();
     const MagazineMap map = MapOfIssueInUse();
-    EXPECT_EQ(path.Steps(), PathToStop(map, StopNamed(map, "infos/members/2")).Steps());
+    EXPECT_EQ(path.Steps(), FastPathAlong(RouteTo(map, StopNamed(map, "infos/members/2"))).Steps());
     bool changed = false;
     for (const PageLine& line : map.stops[static_cast<std::size_t>(StopNamed(map, "infos/members/1"))].lines) {
         changed = changed || line.text == "Kestrel - Marc Aubretin";

@@ -6,16 +6,13 @@
 #include <string>
 
 #include "app/catalogue.h"
+#include "backends/headless/route_script.h"
 #include "tests/exported_site.h"
 #include "tools/export/html_pages.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string ClickAt(const HitRect& rect) {
-    return "click " + std::to_string(CentreX(rect)) + " " + std::to_string(CentreY(rect)) + "\n";
-}
 
 TEST_F(ExportedSite, HasEveryMenuAndScreenOfTheMagazine) {
     int menus = 0, screens = 0;
@@ -44,7 +41,7 @@ TEST_F(ExportedSite, EveryLinkLeadsWhereTheButtonLeads) {
         for (const StopLink& link : stop.links) {
             const std::string where = stop.path + " " + link.label;
             const ReplayResult run =
-                RunMagazine(PathScript(Map(), static_cast<int>(i)) + ClickAt(link.rect) + "snap s\n");
+                RunMagazine(RouteScript(RouteTo(Map(), static_cast<int>(i))) + ClickLine(PointIn(link.rect)) + "snap s\n");
             if (link.to == kEnd) {
                 EXPECT_TRUE(run.ended && run.exitCode == 0) << where;
                 continue;

@@ -99,4 +99,30 @@ printf 'snap \033]0;title\007\n' | "$replay" --out "$dir" - 2> "$dir/err"
     fail "control bytes: $(od -c "$dir/err" | head -3)"
 { printf 'key '; head -c 10000000 /dev/zero | tr '\0' x; echo; } | "$replay" - 2> "$dir/err"
 [ "$(stat -c %s "$dir/err")" -lt 200 ] || fail "a long word is echoed whole"
+# --start PLACE: the script runs from the place as a reader's clicks reach
+# it (INFOS, MEMBERS, NEXT): the same picture in the same frame, the page's
+# "#/" or none.
+start_from() {  # PLACE CLICKS
+    mkdir -p "$dir/start" "$dir/clicks"
+    printf 'snap s\n' | "$replay" --start "$1" --out "$dir/start" - > /dev/null 2> "$dir/start/err" ||
+        fail "--start $1: $(cat "$dir/start/err")"
+    printf 'key Enter\n%bsnap s\n' "$2" | "$replay" --out "$dir/clicks" - > /dev/null 2> "$dir/clicks/err" ||
+        fail "clicks to $1: $(cat "$dir/clicks/err")"
+    cmp -s "$dir/start/s.png" "$dir/clicks/s.png" || fail "--start $1: not the picture the clicks reach"
+    [ "$(head -n1 "$dir/start/err")" = "$(head -n1 "$dir/clicks/err")" ] ||
+        fail "--start $1: $(head -n1 "$dir/start/err"), not $(head -n1 "$dir/clicks/err")"
+}
+start_from '#/main' ''
+start_from 'infos' 'click 100 115\n'
+start_from '#/infos/members/2' 'click 100 115\nclick 100 75\nclick 10 20\n'
+# A place the issue lacks: status 2, one line naming the nearest, nothing run.
+printf 'snap s\n' | "$replay" --start '#/infos/members/9' --out "$dir" - > "$dir/out" 2> "$dir/err"
+[ $? -eq 2 ] || fail "a missing place: status not 2"
+[ "$(wc -l < "$dir/err")" -eq 1 ] &&
+    grep -qx "newsmag-replay: the issue has no place '#/infos/members/9'; the nearest are infos/members/1, infos/members/2, .*" \
+        "$dir/err" || fail "a missing place: $(cat "$dir/err")"
+[ ! -s "$dir/out" ] || fail "a missing place: the program ran"
+printf 'snap s\n' | "$replay" --start '' - 2> "$dir/err"
+[ $? -eq 2 ] || fail "--start '': status not 2"
+
 echo "replay CLI: all checks passed"

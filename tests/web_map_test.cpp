@@ -119,12 +119,9 @@ TEST(WebMap, AStopsEntryDoesNotGrowWithTheScreensBeforeIt) {
 
     int last = 0;
     while (map.stops[static_cast<std::size_t>(last)].path != "infos/members/" + std::to_string(kScreens)) ++last;
-    const std::vector<HitRect> clicks = ClicksTo(map, last);
+    const std::vector<ClickPoint> clicks = RouteTo(map, last).clicks;
     ASSERT_EQ(clicks.size(), 2u + kScreens - 1);  // INFOS, MEMBERS, then NEXT on every screen before
-    for (std::size_t i = 2; i < clicks.size(); ++i) {
-        EXPECT_EQ(clicks[i].x1, NextButton.x1);
-        EXPECT_EQ(clicks[i].y1, NextButton.y1);
-    }
+    for (std::size_t i = 2; i < clicks.size(); ++i) EXPECT_EQ(clicks[i], PointIn(NextButton));
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "backends/browser/browser_keys.h"
 #include "backends/browser/browser_platform.h"
 #include "backends/browser/page_bridge.h"
+#include "backends/host/restart_loop.h"
 #include "backends/host/scaling.h"
 
 namespace {
@@ -40,8 +41,8 @@ std::uint8_t ButtonBit(int button) {
 
 }  // namespace
 
-RunResult RunInPage(void (*body)()) {
-    BrowserPlatform platform(std::exchange(nextPath, FastPath{}));
+RunResult RunInPage(void (*body)(), FastPath path) {
+    BrowserPlatform platform(std::move(path));
     running = &platform;
     const RunResult result = RunProgram(platform, body);
     if (result.ended) platform.Present();  // the last picture stays on the canvas
@@ -52,9 +53,10 @@ RunResult RunInPage(void (*body)()) {
 
 void ServeReader() {
     newsmag_page_listen();
+    const NextPath takePath = [] { return std::exchange(nextPath, FastPath{}); };
     for (;;) {
-        const RunResult result = RunInPage(MagazineMain);
-        if (!result.ended) continue;
+        const RunResult result =
+            RunUntilEnded(takePath(), [](FastPath path) { return RunInPage(MagazineMain, std::move(path)); }, takePath);
         newsmag_page_ended(result.exitCode);
         newsmag_page_wait_for_restart();
     }

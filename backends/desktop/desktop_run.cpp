@@ -8,7 +8,7 @@
 #include <string>
 
 #include "backends/desktop/desktop_platform.h"
-#include "app/reader_place.h"
+#include "backends/host/restart_loop.h"
 #include "dos/runtime.h"
 
 namespace {
@@ -37,27 +37,10 @@ int OnRequestRefused(Display* display, XErrorEvent* error) {
     EndForLostDisplay(std::string("the X server refused a request (") + text + ")");
 }
 
-// Wires the preview to the window: a look at every event check.
-void Preview(DesktopPlatform& platform, LivePreview& preview) {
-    platform.WhenEventsTaken([&platform, &preview] {
-        LivePreview::Look look = preview.LookAt(LivePreview::Clock::now(), TheReaderPlace);
-        switch (look.result) {
-        case LivePreview::Look::Result::kNothing: break;
-        case LivePreview::Look::Result::kFaulty:
-            for (const std::string& problem : look.problems) std::fprintf(stderr, "%s\n", problem.c_str());
-            platform.ShowMessages(preview.BandLines(look.problems));
-            break;
-        case LivePreview::Look::Result::kReload:
-            std::fprintf(stderr, "%s\n", look.goodSave.c_str());
-            platform.ShowMessages({});
-            HaltProgram();
-        }
-    });
-}
-
 }  // namespace
 
-int RunOnDesktop(void (*body)(), const DesktopOptions& options, LivePreview* preview, std::vector<Tune> tunes) {
+int RunOnDesktop(void (*body)(), const DesktopOptions& options, LivePreview* preview, std::vector<Tune> tunes,
+                 FastPath start) {
     // Before SDL starts: its own X error handler, which puts the screen's
     // mode back, passes errors on to the handler it found.
     XSetErrorHandler(OnRequestRefused);
@@ -68,12 +51,17 @@ int RunOnDesktop(void (*body)(), const DesktopOptions& options, LivePreview* pre
         return kNoWindowExitCode;
     }
     platform.PlayMusic(std::move(tunes), options.sound);
-    if (preview == nullptr) return RunProgram(platform, body).exitCode;
-    Preview(platform, *preview);
-    for (;;) {
-        const RunResult result = RunProgram(platform, body);
-        if (result.ended) return result.exitCode;
-        platform.StartPath(preview->NextRun());
-        platform.ReplaceTunes(preview->TakeTunes());
-    }
+    const RunAlong run = [&platform, body](FastPath path) {
+        platform.StartPath(std::move(path));
+        return RunProgram(platform, body);
+    };
+    if (preview == nullptr) return RunUntilEnded(std::move(start), run, nullptr).exitCode;
+    platform.WhenEventsTaken([&platform, preview] {
+        preview->AtEventCheck([&platform](const std::vector<std::string>& lines) { platform.ShowMessages(lines); });
+    });
+    return RunUntilEnded(std::move(start), run, [&platform, preview] {
+                FastPath path = preview->NextRun();
+                platform.ReplaceTunes(preview->TakeTunes());
+                return path;
+            }).exitCode;
 }

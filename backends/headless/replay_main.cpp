@@ -1,12 +1,13 @@
-// newsmag-replay [--out DIR] [--raw] [--no-mouse] [--issue FOLDER] SCRIPT
+// newsmag-replay [--out DIR] [--raw] [--no-mouse] [--issue FOLDER] [--start PLACE]
+//                SCRIPT
 //
 // Runs the magazine headless under a replay script and writes snapshots.
 // The program's console text goes to standard output, the runner's own
 // lines to standard error. Exit status: 0 after a run, 2 for a usage or
-// script error or a script that cannot be read, 1 when a snapshot or its
-// folder cannot be written (the files of that snapshot not written are
-// left as they were) or standard output fails, 5 when the issue folder has
-// a problem.
+// script error, a script that cannot be read or a place the issue lacks,
+// 1 when a snapshot or its folder cannot be written (the files of that
+// snapshot not written are left as they were) or standard output fails, 5
+// when the issue folder has a problem.
 #include <algorithm>
 #include <array>
 #include <iostream>
@@ -16,6 +17,8 @@
 
 #include "app/magazine.h"
 #include "backends/headless/replay.h"
+#include "backends/headless/route_script.h"
+#include "backends/host/start_place.h"
 #include "issue/editor_guides.h"
 #include "issue/exit_code.h"
 #include "issue/use_issue_folder.h"
@@ -33,7 +36,8 @@ constexpr int kUsageError = 2;
 constexpr int kOutputError = 1;
 
 constexpr const char* kHelp =
-    "Usage: newsmag-replay [--out DIR] [--raw] [--no-mouse] [--issue FOLDER] SCRIPT\n"
+    "Usage: newsmag-replay [--out DIR] [--raw] [--no-mouse] [--issue FOLDER]\n"
+    "                      [--start PLACE] SCRIPT\n"
     "Runs the QUARNEL TEAM NEWS MAGAZINE without a window, fed by a replay\n"
     "script (- reads standard input), and writes its snapshots.\n"
     "\n"
@@ -43,20 +47,24 @@ constexpr const char* kHelp =
     "  --no-mouse    run as if no mouse driver were present\n"
     "  --issue FOLDER  show the issue in FOLDER (see newsmag --write-issue),\n"
     "                checked as the build checks it, instead of the built-in one\n"
+    "  --start PLACE  run the script from PLACE, a menu or screen by its address\n"
+    "                in the web edition, such as #/infos/members/2 (the #/ may be\n"
+    "                left out), reached as a reader's clicks reach it\n"
     "  --help        show this help and leave\n"
     "  --version     show the version and leave\n"
     "\n"
     "The program's console text goes to standard output, the runner's lines\n"
     "to standard error. Exit status: 0 after a run, 1 when a snapshot, its\n"
     "folder or standard output cannot be written, 2 for a usage or script\n"
-    "error, 5 when the issue folder has a problem (each as FILE:LINE: what is\n"
-    "wrong).\n";
+    "error or a place the issue lacks (the nearest ones named), 5 when the\n"
+    "issue folder has a problem (each as FILE:LINE: what is wrong).\n";
 
 struct Arguments {
     std::string outDir = ".";
     bool raw = false;
     bool mousePresent = true;
     std::string issueFolder;  // empty: the built-in issue
+    std::string startPlace;   // empty: the title
     std::string script;
 };
 
@@ -72,6 +80,8 @@ bool ParseArguments(int argc, char** argv, Arguments& args) {
             args.mousePresent = false;
         } else if (arg == "--issue" && i + 1 < argc) {
             args.issueFolder = argv[++i];
+        } else if (arg == "--start" && i + 1 < argc && argv[i + 1][0] != '\0') {
+            args.startPlace = argv[++i];
         } else if ((arg == "-" || arg.rfind("--", 0) != 0) && !haveScript) {
             args.script = arg;
             haveScript = true;
@@ -96,7 +106,7 @@ int main(int argc, char** argv) {
     if (const auto status = AnswerHelpOrVersion(argc, argv, kProgram, std::string(kHelp).append(kEditorGuidesHelp))) return *status;
     Arguments args;
     if (!ParseArguments(argc, argv, args)) {
-        std::cerr << "usage: newsmag-replay [--out DIR] [--raw] [--no-mouse] [--issue FOLDER] SCRIPT\n";
+        std::cerr << "usage: newsmag-replay [--out DIR] [--raw] [--no-mouse] [--issue FOLDER] [--start PLACE] SCRIPT\n";
         return kUsageError;
     }
     const InputFile input = ReadInputFile(args.script, kTextInputLimit);
@@ -115,6 +125,17 @@ int main(int argc, char** argv) {
     // Read before anything runs; in use to the end.
     std::unique_ptr<LoadedIssue> issue;
     if (!args.issueFolder.empty() && !(issue = UseIssueFolder(args.issueFolder))) return kIssueFolderExitCode;
+    std::vector<ScriptCommand> commands;
+    if (!args.startPlace.empty()) {
+        const MagazineMap map = MapOfIssueInUse();
+        const StartPlace place = FindStartPlace(map, args.startPlace);
+        if (!place.problem.empty()) {
+            std::cerr << kProgram << ": " << place.problem << '\n';
+            return kUsageError;
+        }
+        commands = ParseScript(RouteScript(RouteTo(map, place.stop)), "--start").commands;
+    }
+    commands.insert(commands.end(), script.commands.begin(), script.commands.end());
     // The snapshots' folder is made before anything runs, so that a preview
     // needs no mkdir first and one that cannot be made shows no snap lines.
     const bool snaps = std::any_of(script.commands.begin(), script.commands.end(),
@@ -147,7 +168,7 @@ int main(int argc, char** argv) {
         }
     };
 
-    const ReplayResult result = Replay(script.commands, options, MagazineMain);
+    const ReplayResult result = Replay(commands, options, MagazineMain);
     if (result.ended) {
         std::cerr << "ended " << result.exitCode << " frame " << result.frames << '\n';
     } else {

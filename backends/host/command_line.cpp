@@ -71,6 +71,12 @@ std::string ApplyIssue(std::string_view value, CommandLine& line) {
     return {};
 }
 
+std::string ApplyStart(std::string_view value, CommandLine& line) {
+    if (value.empty()) return Invalid(value, "--start", "expected a place, such as #/infos/members/2");
+    line.options.startPlace = value;
+    return {};
+}
+
 std::string ApplyWriteIssue(std::string_view value, CommandLine& line) {
     if (value.empty()) return Invalid(value, "--write-issue", "expected a folder");
     line.action = CommandLine::Action::kWriteIssue;
@@ -85,7 +91,7 @@ std::string ApplyVolume(std::string_view value, CommandLine& line) {
     return {};
 }
 
-constexpr std::array<Option, 11> kOptions{{
+constexpr std::array<Option, 12> kOptions{{
     {"--help", "-h", false, [](std::string_view, CommandLine& line) {
          line.action = CommandLine::Action::kHelp;
          return std::string();
@@ -106,6 +112,7 @@ constexpr std::array<Option, 11> kOptions{{
          line.options.watch = true;
          return std::string();
      }},
+    {"--start", "", true, ApplyStart},
     {"--write-issue", "", true, ApplyWriteIssue},
     {"--no-music", "", false, [](std::string_view, CommandLine& line) {
          line.options.sound.on = false;
@@ -202,6 +209,11 @@ std::string HelpText() {
         "                            at the screen shown; a faulty save is shown over\n"
         "                            the picture and on standard error, and the last\n"
         "                            good content stays; a good save says so there\n"
+        "  --start PLACE             open the magazine at PLACE, a menu or screen by\n"
+        "                            its address in the web edition, such as\n"
+        "                            #/infos/members/2 (the #/ may be left out); a\n"
+        "                            place the issue lacks is refused with the nearest\n"
+        "                            ones; with --watch, where the first run starts\n"
         "  --no-music                start with the music off (F9 turns it on)\n"
         "  --volume N                the music's volume, 0 to 100 (the default)\n"
         "  --write-issue DIR         write the built-in issue's editable files (pages,\n"

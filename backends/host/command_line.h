@@ -2,7 +2,8 @@
 //
 //   newsmag [--fullscreen] [--window WIDTHxHEIGHT]
 //           [--scaling sharp-linear|nearest|integer] [--screenshot-dir DIR]
-//           [--issue DIR [--watch]] [--no-music] [--volume 0..100]
+//           [--issue DIR [--watch]] [--start PLACE] [--no-music]
+//           [--volume 0..100]
 //   newsmag --write-issue DIR
 //   newsmag --help | -h | --version
 //
@@ -39,6 +40,8 @@ struct DesktopOptions {
     std::string issueFolder;
     // Shows each save in the issue folder at once (live_preview.h).
     bool watch = false;
+    // Where the first run starts (start_place.h); empty: at the title.
+    std::string startPlace;
     // --no-music starts with the music off (F9 turns it on); --volume.
     SoundSettings sound;
 };

@@ -1,5 +1,9 @@
 #include "backends/host/live_preview.h"
 
+#include <cstdio>
+
+#include "backends/host/route_path.h"
+#include "dos/runtime.h"
 #include "issue/issue_music.h"
 #include "issue/read_issue_folder.h"
 #include "lib/cli/quoted_text.h"
@@ -49,7 +53,22 @@ FastPath LivePreview::NextRun() {
     }
     if (placePath_.empty()) return {};
     const MagazineMap map = MapOfIssueInUse();
-    return PathToStop(map, NearestStop(map, placePath_));
+    return FastPathAlong(RouteTo(map, NearestStop(map, placePath_)));
+}
+
+void LivePreview::AtEventCheck(const ShowBand& showBand) {
+    const Look look = LookAt(Clock::now(), TheReaderPlace);
+    switch (look.result) {
+    case Look::Result::kNothing: break;
+    case Look::Result::kFaulty:
+        for (const std::string& problem : look.problems) std::fprintf(stderr, "%s\n", problem.c_str());
+        showBand(BandLines(look.problems));
+        break;
+    case Look::Result::kReload:
+        std::fprintf(stderr, "%s\n", look.goodSave.c_str());
+        showBand({});
+        HaltProgram();
+    }
 }
 
 std::vector<std::string> LivePreview::BandLines(const std::vector<std::string>& problems) const {
@@ -59,11 +78,4 @@ std::vector<std::string> LivePreview::BandLines(const std::vector<std::string>& 
         lines.push_back(problem.starts_with(prefix) ? problem.substr(prefix.size()) : problem);
     }
     return lines;
-}
-
-FastPath PathToStop(const MagazineMap& map, int stop) {
-    FastPath path;
-    path.LeaveTitle();
-    for (const HitRect& click : ClicksTo(map, stop)) path.AddClick(CentreX(click), CentreY(click));
-    return path;
 }

@@ -4,10 +4,14 @@
 // problems to show; a good one takes the place of the issue in use, and
 // the magazine starts again on the way to the reader's place in it.
 //
-// The host looks at its event checks, and halts the run for a reload.
+// The protocol is all here: at each of the host's event checks the preview
+// looks at the folder; a good save notes the reader's place and halts the
+// run; the host's restart loop (restart_loop.h) then asks NextRun, which
+// puts the new issue in use and gives the fast path back to the place.
 #pragma once
 
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -45,10 +49,17 @@ public:
         // last line would otherwise be a problem that this save mended.
         std::string goodSave;
     };
-    // A look at the folder (none when the last was a moment ago). kReload: a save left it good; the reader's
-    // place in the issue in use is noted, and the host halts the run and
-    // starts the next on NextRun's path.
+    // A look at the folder (none when the last was a moment ago). kReload:
+    // a save left it good; the reader's place in the issue in use is noted
+    // for NextRun.
     Look LookAt(Clock::time_point now, const ReaderPlace& place);
+
+    // Shows lines in the band over the picture; none clears it.
+    using ShowBand = std::function<void(const std::vector<std::string>& lines)>;
+    // At each of the host's event checks, while the program runs: a look.
+    // A faulty save is said on standard error and in the band; a good one
+    // is said on standard error too, clears the band and halts the run.
+    void AtEventCheck(const ShowBand& showBand);
 
     // Puts the issue read last in use; the way to the noted place in it
     // (or the nearest place it has). The title picture has no way to it:
@@ -70,7 +81,3 @@ private:
     std::string placePath_;  // where the reader was, as a stop's path
     Clock::time_point lastLook_;
 };
-
-// The steps from the title to a stop: Enter, then its clicks from the main
-// menu.
-FastPath PathToStop(const MagazineMap& map, int stop);

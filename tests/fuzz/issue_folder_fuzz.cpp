@@ -18,10 +18,10 @@
 #include "app/magazine.h"
 #include "app/magazine_map.h"
 #include "backends/headless/replay.h"
+#include "backends/headless/route_script.h"
 #include "issue/builtin_issue.h"
 #include "issue/read_issue_folder.h"
 #include "tests/fuzz/fuzz_require.h"
-#include "tools/export/tour.h"
 
 namespace {
 
@@ -107,7 +107,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Require(!map.stops.empty());
     // A folder that passed every check runs: the way to its last stop ends
     // nowhere on the way (a font too large for the heap would end it).
-    const ParsedScript script = ParseScript(PathScript(map, static_cast<int>(map.stops.size()) - 1) + "snap last\n", "path");
+    const ParsedScript script = ParseScript(RouteScript(RouteTo(map, static_cast<int>(map.stops.size()) - 1)) + "snap last\n", "path");
     Require(script.error.empty());
     ReplayOptions options;
     options.onSnapshot = [](const Snapshot&) {};

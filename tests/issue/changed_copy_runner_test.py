@@ -3,7 +3,7 @@
 issue changes (tests/issue/make_changed_copy.sh): the title picture's
 changed pixels and no others, the MEMBERS screens with the changed line and
 the extra screen, and the changed palette entry in the DAC; the exporter
-counts the extra screen in the sequence's place.
+counts the extra screen in the sequence's place, and --start opens it.
 
 What the MEMBERS screens must show is put together from the built-in run's
 own pictures: every cell of a text line is the cell that the built-in
@@ -204,6 +204,25 @@ def check_place(export, work, changed_issue):
     print("export: MEMBERS, screen 1 of 3 .. screen 3 of 3")
 
 
+def check_start(replay, work, copy, changed_issue):
+    """--start finds the places of the issue given: the extra screen opens
+    as the clicks reach it, and the built-in issue, which lacks it, refuses
+    it with status 2."""
+    folder = os.path.join(work, "start")
+    os.mkdir(folder)
+    script = os.path.join(folder, "script.txt")
+    with open(script, "w") as file:
+        file.write("snap members-3\n")
+    run(replay, "--raw", "--out", folder, "--issue", changed_issue, "--start", "#/infos/members/3", script)
+    with open(os.path.join(folder, "members-3.fb"), "rb") as fb:
+        if bytearray(fb.read()[:WIDTH * 200]) != copy["members-3"][0]:
+            fail("--start #/infos/members/3 does not show the screen the clicks reach")
+    refused = subprocess.run([replay, "--start", "#/infos/members/3", script], capture_output=True, text=True)
+    if refused.returncode != 2 or "the issue has no place '#/infos/members/3'" not in refused.stderr:
+        fail(f"the built-in issue takes #/infos/members/3: status {refused.returncode}: {refused.stderr.strip()}")
+    print("--start: the extra screen opens in the copy, and the built-in issue refuses it")
+
+
 def main():
     if len(sys.argv) != 4:
         sys.exit(__doc__.strip().splitlines()[-1])
@@ -219,6 +238,7 @@ def main():
         check_members(builtin, copy, original_issue, changed_issue)
         check_palette(builtin, copy, original_issue, changed_issue)
         check_place(export, work, changed_issue)
+        check_start(replay, work, copy, changed_issue)
     print("changed copy in the runner: all checks passed")
 
 

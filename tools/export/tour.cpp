@@ -1,26 +1,11 @@
 #include "tools/export/tour.h"
 
 #include "app/magazine.h"
+#include "backends/headless/route_script.h"
 #include "tools/export/export_error.h"
 
-namespace {
-
-std::string Click(const HitRect& rect) {
-    return "click " + std::to_string(CentreX(rect)) + " " + std::to_string(CentreY(rect)) + "\n";
-}
-
-const std::string kLeaveTitle = "key Enter\n";
-
-}  // namespace
-
-std::string PathScript(const MagazineMap& map, int stop) {
-    std::string script = kLeaveTitle;
-    for (const HitRect& rect : ClicksTo(map, stop)) script += Click(rect);
-    return script;
-}
-
 std::string TourScript(const MagazineMap& map) {
-    std::string script = "snap title\n" + kLeaveTitle + "snap " + map.stops[0].name + "\n";
+    std::string script = "snap title\n" + RouteScript(RouteTo(map, 0)) + "snap " + map.stops[0].name + "\n";
     // From where the reader is, the link to the next stop, or else the way
     // up (a menu's EXIT, a last screen's EXIT), until the next stop is in
     // reach. Past the last stop the way up ends the program.
@@ -33,7 +18,7 @@ std::string TourScript(const MagazineMap& map) {
             for (const StopLink& link : links) {
                 if (!end && link.to == next) step = &link;
             }
-            script += Click(step->rect);
+            script += ClickLine(PointIn(step->rect));
             at = step->to;
             if (at == kEnd || (!end && at == next)) break;
         }

@@ -26,9 +26,6 @@ struct TourPictures {
 // (named after the stop) and leaves the magazine with EXIT.
 std::string TourScript(const MagazineMap& map);
 
-// The replay script that brings a fresh run to one stop.
-std::string PathScript(const MagazineMap& map, int stop);
-
 // Runs the tour and hands each picture over as it is taken, so that none
 // need be kept: the title's first (stop kEnd), then each stop's in the
 // map's order. Throws ExportError when the program does not go where the

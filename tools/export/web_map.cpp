@@ -47,7 +47,7 @@ std::string Json(std::string_view text) {
 
 namespace {
 
-std::string Point(int x, int y) { return "[" + std::to_string(x) + "," + std::to_string(y) + "]"; }
+std::string Point(const ClickPoint& point) { return "[" + std::to_string(point.x) + "," + std::to_string(point.y) + "]"; }
 
 std::string Rows(const Stop& stop, const DacTable& dac) {
     std::string json = "[";
@@ -72,12 +72,12 @@ std::string StopJson(const Stop& stop, const ScreenPicture& picture) {
     for (std::size_t i = 0; i < stop.links.size(); ++i) {
         const StopLink& link = stop.links[i];
         json += (i == 0 ? "" : ",") + std::string("{\"label\":") + Json(link.label) +
-                ",\"at\":" + Point(CentreX(link.rect), CentreY(link.rect)) + ",\"to\":" + std::to_string(link.to) + "}";
+                ",\"at\":" + Point(PointIn(link.rect)) + ",\"to\":" + std::to_string(link.to) + "}";
     }
     // The way to the stop: its step from the stop before it (the page
     // follows those back to the main menu, which has none).
     json += "],\"from\":" + std::to_string(stop.previous);
-    if (stop.previous != kEnd) json += ",\"step\":" + Point(CentreX(stop.step), CentreY(stop.step));
+    if (stop.previous != kEnd) json += ",\"step\":" + Point(PointIn(stop.step));
     return json + "}";
 }
 
