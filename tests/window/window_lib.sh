@@ -235,8 +235,10 @@ presents() { sed -n 's/^present \([0-9]*\) \([0-9]*\) \([0-9]*\)$/\1 \2 \3/p' "$
 
 present_count() { presents | wc -l; }
 
-# A screenshot of the window's inside, as PNG file $1.
-shoot_window() { "$magick_import" -window "$wid" "png:$1"; }
+# A screenshot of the window's inside, as PNG file $1. ImageMagick's import
+# has been seen to wait for ever on a busy machine; a shot that takes that
+# long fails, and the caller's next try takes another.
+shoot_window() { timeout 10 "$magick_import" -window "$wid" "png:$1"; }
 
 # The 320 x 200 screen pixels in screenshot $1, each sampled at its centre
 # inside the picture rectangle, as binary PPM file $2.
