@@ -22,6 +22,14 @@ struct MouseRegisters {
     std::uint16_t ax = 0, bx = 0, cx = 0, dx = 0, si = 0, di = 0, es = 0;
 };
 
+// The mouse driver's functions the program calls, by their number in AX.
+inline constexpr std::uint16_t kMouseReset = 0;
+inline constexpr std::uint16_t kMouseShowPointer = 1;
+inline constexpr std::uint16_t kMouseRead = 3;
+inline constexpr std::uint16_t kMouseSetPosition = 4;
+// What a reset leaves in AX when a driver is installed.
+inline constexpr std::uint16_t kMouseInstalled = 0xFFFF;
+
 // An interrupt routine, as stored in an interrupt vector.
 using InterruptRoutine = void (*)();
 
@@ -55,7 +63,7 @@ public:
     // Sequencer clocking mode bit 5: a blanked display shows black.
     virtual void SetBlanked(bool blanked) = 0;
 
-    // Mouse driver, functions 0, 1, 3 and 4 (see MouseDriver).
+    // Mouse driver, the four functions above (see MouseDriver).
     virtual void MouseInterrupt(MouseRegisters& regs) = 0;
 
     // Interrupt vector 1Bh, which the keyboard calls on Ctrl-Break.

@@ -46,7 +46,7 @@ void BreakCheck() {
 }
 
 void MouseExitHandler() {
-    MouseRegs.ax = 0;
+    MouseRegs.ax = kMouseReset;
     MouseCall();
     ThePlatform().SpeakerOff();
     SetExitProc(SavedExitProc);

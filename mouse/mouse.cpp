@@ -10,7 +10,6 @@ MouseRegisters MouseRegs;
 
 namespace {
 
-constexpr std::uint16_t kDriverPresent = 0xFFFF;
 constexpr std::uint8_t WatchedButton = 0;  // bit 0: the left button
 
 // Limits for SetMousePos, set by MouseStartup. They are in text-screen
@@ -43,9 +42,9 @@ void MouseStartup() {
     BreakStartup();
     MouseRegs = MouseRegisters{0, 0, 0, 0, 0, 0, 0xFFFF};
 
-    MouseRegs.ax = 0;
+    MouseRegs.ax = kMouseReset;
     MouseCall();
-    if (MouseRegs.ax != kDriverPresent) {
+    if (MouseRegs.ax != kMouseInstalled) {
         ClearTextScreen();
         MoveCursor(20, 12);
         WriteText("This Program Requires A Mouse !!!");
@@ -58,20 +57,20 @@ void MouseStartup() {
 }
 
 void ShowMouse() {
-    MouseRegs.ax = 1;
+    MouseRegs.ax = kMouseShowPointer;
     MouseCall();
 }
 
 bool TestBit(std::uint8_t value, std::uint8_t bit) { return (value & (1u << bit)) != 0; }
 
 bool MouseButtonDown() {
-    MouseRegs.ax = 3;
+    MouseRegs.ax = kMouseRead;
     MouseCall();
     return TestBit(static_cast<std::uint8_t>(MouseRegs.bx & 0xFF), WatchedButton);
 }
 
 void GetMousePos(std::uint16_t& x, std::uint16_t& y) {
-    MouseRegs.ax = 3;
+    MouseRegs.ax = kMouseRead;
     MouseCall();
     x = MouseRegs.cx;
     y = MouseRegs.dx;
@@ -81,7 +80,7 @@ void GetMousePos(std::uint16_t& x, std::uint16_t& y) {
 void SetMousePos(std::uint16_t x, std::uint16_t y) {
     x = ClampMousePos(x, MouseMaxX);
     y = ClampMousePos(y, MouseMaxY);
-    MouseRegs.ax = 4;
+    MouseRegs.ax = kMouseSetPosition;
     MouseRegs.cx = x;
     MouseRegs.dx = y;
     MouseCall();

@@ -23,7 +23,7 @@ class MouseDriver {
 public:
     explicit MouseDriver(bool installed) : installed_(installed) {}
 
-    // Functions 0 (reset), 1 (show pointer), 3 (read), 4 (set position).
+    // The functions of dos/platform.h: reset, show pointer, read, set position.
     // Without a driver the registers come back unchanged.
     void Call(MouseRegisters& regs);
 

@@ -77,22 +77,22 @@ void PacedBackend::Present() {
 void PacedBackend::MouseInterrupt(MouseRegisters& regs) {
     const std::uint16_t function = regs.ax;
     if (path_.Running()) {
-        if (function == 3) {
+        if (function == kMouseRead) {
             PathRead(path_.Polled());
             mouse_.SetButtons(pathButton_ ? kLeftButton : 0);
         }
         mouse_.Call(regs);
         return;
     }
-    if (function == 3) {
+    if (function == kMouseRead) {
         ServiceInputRead();
         TakePendingBreak();
         mouse_.SetButtons(buttons_.Poll());
     }
     // Pointer motion from before a move must not undo it.
-    if (function == 4) TakeEvents();
+    if (function == kMouseSetPosition) TakeEvents();
     mouse_.Call(regs);
-    if (function == 4) PointerSetByProgram();
+    if (function == kMouseSetPosition) PointerSetByProgram();
     UpdateSystemPointer();
 }
 

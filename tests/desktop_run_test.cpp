@@ -56,13 +56,13 @@ protected:
     }
     static MouseRegisters ReadMouse() {
         MouseRegisters regs;
-        regs.ax = 3;
+        regs.ax = kMouseRead;
         ThePlatform().MouseInterrupt(regs);
         return regs;
     }
     static void SetPosition(std::uint16_t x, std::uint16_t y) {
         MouseRegisters regs;
-        regs.ax = 4;
+        regs.ax = kMouseSetPosition;
         regs.cx = x;
         regs.dx = y;
         ThePlatform().MouseInterrupt(regs);
@@ -116,10 +116,10 @@ TEST_F(DesktopRun, TheMouseDriverFollowsThePointerAndShowsItOnlyWhenAsked) {
     cursorSeen.clear();
     RunOnDesktop([] {
         MouseRegisters regs;
-        regs.ax = 0;
+        regs.ax = kMouseReset;
         ThePlatform().MouseInterrupt(regs);
         cursorSeen.push_back(SDL_ShowCursor(SDL_QUERY));
-        regs.ax = 1;
+        regs.ax = kMouseShowPointer;
         ThePlatform().MouseInterrupt(regs);
         cursorSeen.push_back(SDL_ShowCursor(SDL_QUERY));
 

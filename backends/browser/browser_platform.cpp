@@ -7,6 +7,7 @@
 
 #include "backends/browser/page_bridge.h"
 #include "dos/runtime.h"
+#include "pc/button_latch.h"
 
 namespace {
 
@@ -20,10 +21,6 @@ constexpr std::chrono::nanoseconds kEventCheckInterval = RetracePacer::kFrame;
 // too), so an idle program may sleep long: about a quarter of a second, a
 // handful of wake-ups a second for an idle tab.
 constexpr int kIdleWaitFrames = 16;
-
-// A pass of a button wait reads the pointer twice (the button's look, then
-// the click); a few passes see a click held this long.
-constexpr int kClickReads = 8;
 
 }  // namespace
 
@@ -45,7 +42,7 @@ BrowserPlatform::Duration BrowserPlatform::Now() const {
 // --- Input reads -----------------------------------------------------------
 
 void BrowserPlatform::MouseInterrupt(MouseRegisters& regs) {
-    if (regs.ax == 3) {
+    if (regs.ax == kMouseRead) {
         LeaveIfAsked();
         if (clickReadsLeft_ > 0 && --clickReadsLeft_ == 0) ButtonUp(kLeftButton);
     }
@@ -65,7 +62,9 @@ Keystroke BrowserPlatform::TakeKeystroke() {
 void BrowserPlatform::ClickAt(MousePosition position) {
     PointerAt(position);
     ButtonDown(kLeftButton);
-    clickReadsLeft_ = kClickReads;
+    // Held for as many reads as the latch shows a press however short: the
+    // program sees the page's click as it sees a quick one in the window.
+    clickReadsLeft_ = ButtonLatch::kReadsPerChange;
     newsmag_page_wake();
 }
 

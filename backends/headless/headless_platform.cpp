@@ -12,7 +12,7 @@ bool HeadlessPlatform::InRetrace() {
 }
 
 void HeadlessPlatform::MouseInterrupt(MouseRegisters& regs) {
-    if (regs.ax == 3) CountPoll();
+    if (regs.ax == kMouseRead) CountPoll();
     mouse_.Call(regs);
 }
 
