@@ -9,6 +9,7 @@
 #include <system_error>
 
 #include "issue/builtin_issue.h"
+#include "issue/folder_layout.h"
 #include "issue/read_issue_folder.h"
 #include "lib/cli/quoted_text.h"
 #include "lib/files/input_file.h"
@@ -84,7 +85,7 @@ bool HasMusic(const fs::path& music, std::vector<std::string>& problems) {
 
 std::vector<Tune> ReadIssueMusic(const std::string& folder, std::vector<std::string>& problems,
                                  FolderBudget& budget) {
-    const fs::path music = fs::path(folder) / "music";
+    const fs::path music = fs::path(folder) / kMusicFolder;
     if (!HasMusic(music, problems)) return {};
     const auto read = [&music, &budget](const std::string& name, std::size_t limit) {
         InputFile input = ReadFolderFile((music / name).string(), limit, budget);
@@ -118,7 +119,7 @@ std::vector<Tune> BuiltInMusic() {
 
 std::vector<std::string> IssueMusicFiles(const std::string& folder) {
     std::vector<std::string> ignored;
-    const fs::path music = fs::path(folder) / "music";
+    const fs::path music = fs::path(folder) / kMusicFolder;
     if (!HasMusic(music, ignored)) return {};
     std::vector<std::string> files{std::string("music/") + kPlaylist};
     FolderBudget budget = IssueFolderBudget();

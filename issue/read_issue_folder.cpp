@@ -10,6 +10,7 @@
 #include "issue/assets/palette_text.h"
 #include "issue/assets/text_lines.h"
 #include "issue/assets/title_picture.h"
+#include "issue/folder_layout.h"
 #include "issue/pages/page_compiler.h"
 #include "issue/pages/page_file_name.h"
 #include "issue/text_contrast.h"
@@ -21,17 +22,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr const char* kTitlePicture = "title_picture.png";
-constexpr const char* kMenuPalette = "menu_palette.txt";
-constexpr const char* kLargeFontText = "fonts/large_font.txt";
-constexpr const char* kLargeFontSheet = "fonts/large_font.png";
-constexpr const char* kMenuFontText = "fonts/menu_font.txt";
-constexpr const char* kMenuFontSheet = "fonts/menu_font.png";
-constexpr const char* kArtFiles[] = {kTitlePicture,   kMenuPalette,  kLargeFontText,
-                                     kLargeFontSheet, kMenuFontText, kMenuFontSheet};
-
 // The folders whose files the programs read.
-constexpr const char* kSubfolders[] = {"pages", "assets", "assets/fonts"};
+constexpr const char* kSubfolders[] = {kPagesFolder, kAssetsFolder, kFontsFolder};
 
 // The folders are the issue's own, as its files are: a link would take
 // the files from anywhere. Says each that is one.
@@ -86,7 +78,7 @@ PageFonts FontsOfIssue(const std::optional<IssueArt>& art) {
 
 std::optional<IssueTexts> ReadPageFiles(const fs::path& folder, const PageFonts& fonts, FolderBudget& budget,
                                         std::vector<std::string>& problems) {
-    const fs::path pages = folder / "pages";
+    const fs::path pages = folder / kPagesFolder;
     std::vector<PageFile> files;
     bool readable = true;
     for (const std::string& name : PageFileNames(pages, problems)) {
@@ -125,7 +117,7 @@ auto Converted(Convert convert, std::vector<std::string>& problems) -> std::opti
 // point at its lines.
 std::optional<IssueArt> ReadArt(const fs::path& folder, FolderBudget& budget, std::string& paletteText,
                                 std::vector<std::string>& problems) {
-    const fs::path assets = folder / "assets";
+    const fs::path assets = folder / kAssetsFolder;
     const auto path = [&assets](const char* name) { return (assets / name).string(); };
     // The converters' messages name the file as it is shown.
     const auto shown = [&path](const char* name) { return ShownName(path(name)); };
@@ -135,15 +127,15 @@ std::optional<IssueArt> ReadArt(const fs::path& folder, FolderBudget& budget, st
     const auto font = [&](const char* description, const char* sheet) {
         return FontFromSheet(FontDescriptionFromText(shown(description), text(description)), shown(sheet), png(sheet));
     };
-    auto title = Converted([&] { return TitlePictureFromPng(shown(kTitlePicture), png(kTitlePicture)); }, problems);
+    auto title = Converted([&] { return TitlePictureFromPng(shown(kTitlePictureFile), png(kTitlePictureFile)); }, problems);
     auto palette = Converted(
         [&] {
-            paletteText = text(kMenuPalette);
-            return PaletteFromText(shown(kMenuPalette), paletteText);
+            paletteText = text(kMenuPaletteFile);
+            return PaletteFromText(shown(kMenuPaletteFile), paletteText);
         },
         problems);
-    auto large = Converted([&] { return font(kLargeFontText, kLargeFontSheet); }, problems);
-    auto menu = Converted([&] { return font(kMenuFontText, kMenuFontSheet); }, problems);
+    auto large = Converted([&] { return font(kLargeFontTextFile, kLargeFontSheetFile); }, problems);
+    auto menu = Converted([&] { return font(kMenuFontTextFile, kMenuFontSheetFile); }, problems);
     if (!title || !palette || !large || !menu) return std::nullopt;
     return IssueArt{std::move(title->picture), std::move(title->palette), std::move(*palette), std::move(*large),
                     std::move(*menu)};
@@ -153,10 +145,10 @@ std::optional<IssueArt> ReadArt(const fs::path& folder, FolderBudget& budget, st
 
 std::vector<std::string> IssueFolderFiles(const std::string& folder, std::vector<std::string>& problems) {
     std::vector<std::string> files;
-    for (const std::string& page : PageFileNames(fs::path(folder) / "pages", problems)) {
-        files.push_back("pages/" + fs::path(page).filename().string());
+    for (const std::string& page : PageFileNames(fs::path(folder) / kPagesFolder, problems)) {
+        files.push_back((fs::path(kPagesFolder) / fs::path(page).filename()).string());
     }
-    for (const char* art : kArtFiles) files.push_back(std::string("assets/") + art);
+    for (const char* art : kArtFiles) files.push_back((fs::path(kAssetsFolder) / art).string());
     return files;
 }
 
@@ -173,7 +165,7 @@ std::unique_ptr<LoadedIssue> ReadIssueFolder(const std::string& folder, std::vec
     std::optional<IssueArt> art = ReadArt(folder, budget, paletteText, problems);
     std::optional<IssueTexts> texts = ReadPageFiles(folder, FontsOfIssue(art), budget, problems);
     if (art && texts) {
-        const std::string palette = ShownName((fs::path(folder) / "assets" / kMenuPalette).string());
+        const std::string palette = ShownName((fs::path(folder) / kAssetsFolder / kMenuPaletteFile).string());
         for (const ContrastProblem& problem : TextContrastProblems(art->menuPalette, *texts)) {
             problems.push_back(LineMessage(palette, PaletteEntryLine(paletteText, problem.entry), problem.message));
         }

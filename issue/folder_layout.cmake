@@ -1,0 +1,17 @@
+# The artwork files of an issue, read from issue/folder_layout.h, where the
+# reader takes them from: issue_art_files lists them (relative to assets/)
+# and issue_art_<What> names each, such as issue_art_TitlePicture.
+set(issue_layout_header ${PROJECT_SOURCE_DIR}/issue/folder_layout.h)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${issue_layout_header})
+set(issue_art_line "^inline constexpr char k([A-Za-z]+)File\\[\\] = \"([^\"]+)\";$")
+file(STRINGS ${issue_layout_header} issue_art_lines REGEX "${issue_art_line}")
+set(issue_art_files "")
+foreach(line ${issue_art_lines})
+  string(REGEX MATCH "${issue_art_line}" _ "${line}")
+  set(issue_art_${CMAKE_MATCH_1} ${CMAKE_MATCH_2})
+  list(APPEND issue_art_files ${CMAKE_MATCH_2})
+endforeach()
+list(LENGTH issue_art_files issue_art_count)
+if(NOT issue_art_count EQUAL 6)
+  message(FATAL_ERROR "${issue_layout_header}: found ${issue_art_count} artwork files, not 6: ${issue_art_files}")
+endif()
