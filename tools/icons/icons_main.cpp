@@ -4,12 +4,14 @@
 // the install step. Exit status 0, or 1 with a message when a file cannot
 // be written, 2 for a wrong command line.
 #include <cstdio>
-#include <cstdlib>
 #include <exception>
 #include <string>
+#include <vector>
 
 #include "backends/host/icon_art.h"
+#include "lib/cli/decimal_number.h"
 #include "lib/cli/help_version.h"
+#include "lib/cli/quoted_text.h"
 #include "lib/png/png_io.h"
 
 namespace {
@@ -23,6 +25,9 @@ constexpr const char* kHelp =
     "\n"
     "Exit status: 0 written, 1 a file cannot be written, 2 a usage error.\n";
 
+// Digits alone: a size names its file, so "32x" must not pass as 32.
+constexpr NumberRule kSizeRule{.smallest = 1, .largest = 1024, .mostDigits = 4};
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -31,17 +36,18 @@ int main(int argc, char** argv) {
         std::fputs("usage: newsmag-icons DIR SIZE...\n", stderr);
         return 2;
     }
+    std::vector<int> sizes;
     for (int i = 2; i < argc; ++i) {
-        const int size = std::atoi(argv[i]);
-        if (size < 1 || size > 1024) {
-            std::fprintf(stderr, "newsmag-icons: '%s' is not a size from 1 to 1024\n", argv[i]);
+        const DecimalNumber size = ParseNumber(argv[i], kSizeRule);
+        if (!size.Valid()) {
+            std::fprintf(stderr, "newsmag-icons: %s is not a size from 1 to 1024\n", QuotedText(argv[i]).c_str());
             return 2;
         }
+        sizes.push_back(static_cast<int>(size.value));
     }
     try {
-        for (int i = 2; i < argc; ++i) {
-            const int size = std::atoi(argv[i]);
-            WriteRgbaPng(std::string(argv[1]) + "/" + argv[i] + ".png", size, size, IconPixels(size));
+        for (const int size : sizes) {
+            WriteRgbaPng(std::string(argv[1]) + "/" + std::to_string(size) + ".png", size, size, IconPixels(size));
         }
     } catch (const std::exception& error) {
         std::fprintf(stderr, "newsmag-icons: %s\n", error.what());
