@@ -106,9 +106,12 @@ std::string DesktopPlatform::Open(const DesktopOptions& options) {
     if (window_ == nullptr) return SDL_GetError();
     fullscreen_ = FullscreenSwitch(window_);
     fullscreen_.Set(options.fullscreen);
+    // Shown once it has its renderer: an OpenGL renderer makes the window
+    // again, and the one shown before it would vanish under the reader's
+    // eyes (and under tools that found it).
+    if (std::string problem = view_.Create(window_, options.scaling); !problem.empty()) return problem;
     SDL_ShowWindow(window_);
     SetWindowIcon(window_);
-    if (std::string problem = view_.Create(window_, options.scaling); !problem.empty()) return problem;
     screenshotDir_ = options.screenshotDir;
 
     SDL_StartTextInput();

@@ -81,12 +81,16 @@ end_window_session() {
 # Starts Xvfb (its screen $1, default 1280x1024) on a display number it
 # picks itself and waits until the display answers; sets DISPLAY. Key
 # repeat goes off: a slow step must not turn one key press into several.
+# -noreset: by default the server resets each time its last client leaves
+# (the check below, a program that ended) and refuses connections while it
+# does, so the next tool to connect failed now and then with "Can't open
+# display", the more often the busier the machine.
 # shellcheck disable=SC2120  # the size is optional
 start_virtual_display() {
     local numberfile="$work/display" size=${1:-1280x1024} deadline
     # A number left by the display before must not be taken for this one's.
     rm -f "$numberfile"
-    Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp 3> "$numberfile" 2> "$work/xvfb.log" &
+    Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp -noreset 3> "$numberfile" 2> "$work/xvfb.log" &
     xvfb_pid=$!
     deadline=$(deadline_in 30)
     until [ -s "$numberfile" ] && DISPLAY=":$(head -n1 "$numberfile")" xdpyinfo > /dev/null 2>&1; do
@@ -155,10 +159,21 @@ wait_app_exit() {
 
 # Finds the program's window, moves it to the top left corner (so that it
 # can grow without being cut by the screen's edge) and gives it the
-# keyboard focus; sets wid.
+# keyboard focus; sets wid. A search is asked again until the window shows
+# and answers: one that meets a window destroyed while it looks ends with
+# an X error.
 find_app_window() {
-    wid=$(timeout 60 xdotool search --sync --onlyvisible --pid "$app_pid" 2> /dev/null | head -n1)
-    [ -n "$wid" ] || die "no window of the program within 60 s ($(tail -n3 "$work/app.err"))"
+    local deadline
+    deadline=$(deadline_in 60)
+    while :; do
+        app_running || die "the program ended before its window showed ($(tail -n3 "$work/app.err"))"
+        before "$deadline" || die "no window of the program within 60 s (xdotool said: $(cat "$work/xdotool.err");" \
+            "the program: $(tail -n3 "$work/app.err"))"
+        wid=$(xdotool search --onlyvisible --pid "$app_pid" 2> "$work/xdotool.err" | head -n1)
+        [ -n "$wid" ] && xdotool getwindowgeometry "$wid" > /dev/null 2>> "$work/xdotool.err" && break
+        wid=""
+        sleep 0.1
+    done
     xdotool windowmove --sync "$wid" 0 0
     xdotool windowfocus --sync "$wid" 2> /dev/null || true
     say "window $wid: $(window_size | tr ' ' x) at 0,0"
