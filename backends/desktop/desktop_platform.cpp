@@ -1,6 +1,7 @@
 #include "backends/desktop/desktop_platform.h"
 
 #include <algorithm>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <vector>
@@ -9,10 +10,10 @@
 #include "backends/desktop/key_mapping.h"
 #include "backends/desktop/present_log.h"
 #include "backends/host/screenshot.h"
-#include "backends/host/signal_flags.h"
 #include "backends/desktop/video_driver.h"
 #include "backends/host/pointer_mapping.h"
 #include "dos/runtime.h"
+#include "lib/cli/stop_signals.h"
 
 namespace {
 
@@ -65,7 +66,7 @@ DesktopPlatform::DesktopPlatform() : PacedBackend(kEventCheckInterval, kIdleWait
 DesktopPlatform::~DesktopPlatform() {
     // The sound ends first and at once, its thread with it.
     audio_.reset();
-    if (signalFlagsInstalled_) RestoreSignalHandlers();
+    if (stopSignalsCaught_) ReleaseStopSignals();
     view_.Destroy();
     if (window_ != nullptr) SDL_DestroyWindow(window_);
     if (sdlStarted_) SDL_Quit();
@@ -80,9 +81,9 @@ std::string DesktopPlatform::Open(const DesktopOptions& options) {
     if (SDL_Init(SDL_INIT_VIDEO) != 0) return SDL_GetError();
     sdlStarted_ = true;
     // Before the window shows: a signal sent as soon as it is seen must
-    // find the flags, not the default action.
-    InstallSignalFlags();
-    signalFlagsInstalled_ = true;
+    // be noted, not end the program by its default action.
+    CatchStopSignals();
+    stopSignalsCaught_ = true;
     if (IsUnrequestedInvisibleDriver(SDL_GetCurrentVideoDriver(), requested)) {
         return "no display to show it on";
     }
@@ -236,9 +237,12 @@ void DesktopPlatform::WaitForEvents(milliseconds timeout) {
     TakeEvents();
 }
 
+// A request to end (SIGTERM, or SIGHUP when the terminal closes) ends the
+// run cleanly; an interrupt (Ctrl-C in the terminal) is Ctrl-Break.
 void DesktopPlatform::TakeSignals() {
-    if (TakeTerminationRequest()) RequestEnd();
-    if (TakeInterruptRequest()) BreakPressed();
+    const bool terminate = TakeStopSignal(SIGTERM);
+    if (TakeStopSignal(SIGHUP) || terminate) RequestEnd();
+    if (TakeStopSignal(SIGINT)) BreakPressed();
 }
 
 void DesktopPlatform::HandleEvent(const SDL_Event& event) {

@@ -77,7 +77,7 @@ private:
     ScaledView view_;
     std::string screenshotDir_;
     bool sdlStarted_ = false;
-    bool signalFlagsInstalled_ = false;
+    bool stopSignalsCaught_ = false;
     bool presentLog_ = false;
     std::chrono::steady_clock::time_point start_;
 
