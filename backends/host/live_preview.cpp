@@ -4,6 +4,7 @@
 
 #include "backends/host/route_path.h"
 #include "dos/runtime.h"
+#include "issue/folder_layout.h"
 #include "issue/issue_music.h"
 #include "issue/read_issue_folder.h"
 #include "lib/cli/quoted_text.h"
@@ -22,7 +23,7 @@ std::vector<std::string> WatchedSuffixes() {
 
 LivePreview::LivePreview(std::string folder, std::unique_ptr<LoadedIssue> issue)
     : folder_(std::move(folder)),
-      watch_(folder_, {"pages", "assets", "assets/fonts", "music"}, WatchedSuffixes(), kSaveQuietTime),
+      watch_(folder_, {kPagesFolder, kAssetsFolder, kFontsFolder, kMusicFolder}, WatchedSuffixes(), kSaveQuietTime),
       inUse_(std::move(issue)) {}
 
 LivePreview::Look LivePreview::LookAt(Clock::time_point now, const ReaderPlace& place) {
