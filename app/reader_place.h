@@ -1,5 +1,6 @@
 // Where the reader is, kept for a host that starts the magazine again at
-// the same place (the desktop edition's live preview of an issue folder).
+// the same place (the live preview of an issue folder) or follows the
+// reader (the page's text panel and address).
 // The program only writes it: what it shows and does never depends on it.
 #pragma once
 
@@ -12,6 +13,8 @@ struct ReaderPlace {
     std::vector<int> items;
     // The screen shown of the sequence opened last (from 0); -1 in a menu.
     int screen = -1;
+
+    bool operator==(const ReaderPlace&) const = default;
 };
 
 extern ReaderPlace TheReaderPlace;

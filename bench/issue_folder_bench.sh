@@ -3,10 +3,11 @@
 # time and peak memory (maximum resident size, from /usr/bin/time -v) of
 # newsmag-replay --issue showing the main menu, for the built-in issue, the
 # largest folder the budgets allow, the worst PNG the reader accepts, and
-# what is refused at the limits; then of newsmag-export --web-issue (the
-# magazine map, a tour of every screen and the manifest) for 10, 100, 1,000
-# screens and the most an issue can have, with the manifest's size, which
-# should all grow in proportion to the screens. Prints; never fails.
+# what is refused at the limits; then of the magazine map that the web
+# page's text panel reads (the program makes it from the folder it read;
+# newsmag-export --web-map writes the same) for 10, 100, 1,000 screens and
+# the most an issue can have, with the map's size, which should all grow in
+# proportion to the screens. Prints; never fails.
 #
 # usage: bash bench/issue_folder_bench.sh [BUILD_DIR]
 BUILD=${1:-build}
@@ -165,9 +166,10 @@ for screens in 10 100 1000 $((16 * most_per_sequence)); do
     folder=$work/mapped
     rm -rf "$folder"
     mapped_issue "$folder" "$screens"
-    measure "$(printf 'map of %5d screens: newsmag-export --web-issue' "$screens")" "$folder" \
-        "$export_tool" --issue "$folder" --web-issue
-    [ -f "$folder/web-issue.json" ] &&
-        echo "    manifest $(stat -c %s "$folder/web-issue.json") bytes, $(($(stat -c %s "$folder/web-issue.json") / screens)) a screen"
+    measure "$(printf 'map of %5d screens: newsmag-export --web-map' "$screens")" "$folder" \
+        "$export_tool" --issue "$folder" --web-map "$work/map.js"
+    [ -f "$work/map.js" ] &&
+        echo "    map $(stat -c %s "$work/map.js") bytes, $(($(stat -c %s "$work/map.js") / screens)) a screen"
+    rm -f "$work/map.js"
 done
 exit 0

@@ -15,9 +15,9 @@ bool IsServedName(std::string_view name);
 // Plain names joined by '/' ("pages/bbs.txt"), so inside the folder.
 bool IsServedPath(std::string_view path);
 
-// The most bytes of web-issue.json the page reads: room for the map of a
-// folder that fills its budget (issue/read_issue_folder.h) with screens.
-inline constexpr std::size_t kServedManifestLimit = 64u << 20;
+// The most bytes of web-issue.json the page reads: the list of a folder's
+// files (issue/read_issue_folder.h has their most) takes a small part of it.
+inline constexpr std::size_t kServedManifestLimit = 1u << 20;
 
 // The most bytes the programs read from the file at path: a PNG file's
 // limit for pictures and font sheets, a module's for tunes, else a text

@@ -79,6 +79,9 @@ protected:
     // Shows the pointer as the driver has it and the picture: once the
     // host's display is ready.
     void ShowFirstPicture();
+    // The run is still taking its fast path: the places it passes are not
+    // the reader's.
+    bool OnFastPath() const { return path_.Running(); }
 
     // --- Host hooks -------------------------------------------------------
 

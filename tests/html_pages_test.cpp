@@ -55,12 +55,4 @@ TEST_F(ExportedSite, MenuPicturesAreDescribedAsTheyShow) {
         << alt[1];
 }
 
-TEST(HtmlPages, LineColourIsTheSquareOfItsCodeInTheDac) {
-    DacTable dac{};
-    dac[(100 * 100 % 256) * 3] = 63;  // entry 16: red at full strength
-    dac[(100 * 100 % 256) * 3 + 2] = 21;
-    EXPECT_EQ(InkColour(dac, 100), "#ff0055");
-    EXPECT_EQ(InkColour(dac, 0), "#000000");
-}
-
 }  // namespace

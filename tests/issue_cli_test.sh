@@ -47,10 +47,12 @@ grep -q "Kestrel - MARC AUBRETON" "$work/site/transcript.txt" || fail "the chang
 grep -q "Kestrel - Marc Aubreton" "$work/site/transcript.txt" && fail "the built-in text is in the transcript"
 
 # What the web edition's page reads to show the folder: every file the
-# programs read, listed, and the issue's map with the changed text.
+# programs read, listed, and nothing else; the map of its text panel, which
+# the program makes from the folder (--web-map writes it), has the changed
+# text.
 touch "$issue/pages/notes.md"
 "$export" --issue "$issue" --web-issue 2> "$work/err" || fail "--web-issue failed: $(cat "$work/err")"
-python3 - "$issue" <<'PY' || fail "web-issue.json does not list the folder's files and the changed map"
+python3 - "$issue" <<'PY' || fail "web-issue.json does not list the folder's files alone"
 import json, os, sys
 folder = sys.argv[1]
 written = json.load(open(os.path.join(folder, "web-issue.json")))
@@ -58,9 +60,10 @@ pages = sorted("pages/" + name for name in os.listdir(os.path.join(folder, "page
                if name.endswith(".txt") and not name.startswith("."))
 art = ["assets/" + name for name in ("title_picture.png", "menu_palette.txt", "fonts/large_font.txt",
                                      "fonts/large_font.png", "fonts/menu_font.txt", "fonts/menu_font.png")]
-assert written["files"] == pages + art, written["files"]
-assert "Kestrel - MARC AUBRETON" in json.dumps(written["map"]["stops"])
+assert written == {"files": pages + art}, written
 PY
+"$export" --issue "$issue" --web-map "$work/map.js" 2> "$work/err" || fail "--web-map failed: $(cat "$work/err")"
+grep -qF '"text":"Kestrel - MARC AUBRETON"' "$work/map.js" || fail "the map of the issue lacks its changed text"
 # Names the web edition's page would refuse: the folder's own or a page
 # file's. Each is said, the status is 5 and nothing is written.
 rule="(the page takes letters, digits, '-', '_' and '.', not '.' first)"

@@ -23,7 +23,7 @@ fi
 export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
 
 cmake -S "$root" -B "$host_build" -DNEWSMAG_DESKTOP=OFF -DNEWSMAG_TESTS=OFF > /dev/null
-cmake --build "$host_build" -j2 --target newsmag-assets newsmag-pages newsmag-export newsmag-score
+cmake --build "$host_build" -j2 --target newsmag-assets newsmag-pages newsmag-score
 emcmake cmake -S "$root" -B "$web_build" -DCMAKE_BUILD_TYPE=Release \
   -DNEWSMAG_HOST_TOOLS_DIR="$host_build" ${NEWSMAG_PNG_SOURCES:+"-DNEWSMAG_PNG_SOURCES=$NEWSMAG_PNG_SOURCES"} \
   ${NEWSMAG_XMP_SOURCES:+"-DNEWSMAG_XMP_SOURCES=$NEWSMAG_XMP_SOURCES"} > /dev/null

@@ -2,9 +2,10 @@
 // folder NAME beside the page. A browser cannot list a folder, so the page
 // reads NAME/web-issue.json (written by newsmag-export --issue NAME
 // --web-issue): the folder's files, which it fetches into the program's
-// file system before the program starts with --issue NAME, and the issue's
-// map, which takes the built-in one's place in the reader's panel. The
-// program reads and checks the folder as every program does. Anyone can
+// file system before the program starts with --issue NAME. The program
+// reads and checks the folder as every program does, and makes the map of
+// the reader's panel from what it read, so a page file changed since the
+// list was written shows as it is now. Anyone can
 // write such a folder, so the page holds it to the programs' own rules,
 // which it asks of the program (issue/served_issue.h): plain names, each
 // file within its limit and all within the folder's, counted while they
@@ -12,12 +13,18 @@
 // magazine does not run. Built into newsmag-issue.js after reader.js, which
 // index.html loads instead of newsmag.js when the address has ?issue=.
 (function() {
+  var MANIFEST = 'web-issue.json';
   var names = new URLSearchParams(location.search).getAll('issue');
   var name = names[0];
+  var renew = 'newsmag-export --issue ' + name + ' --web-issue';
   // The program's word on the folder (or, started without one, on that).
+  // The page fetches only the files web-issue.json lists: one added since
+  // is not there for the program.
   Module['onIssueRefused'] = function(problems) {
     Module['refuseToRun'](name === undefined ? problems
-                                             : 'The issue \u201c' + name + '\u201d has problems:\n' + problems);
+                                             : 'The issue \u201c' + name + '\u201d has problems:\n' + problems +
+                                               'A file added to the folder since its ' + MANIFEST + ' was written is ' +
+                                               'not read until ' + renew + ' lists it.');
   };
   if (name === undefined) return;
   Module['arguments'] = ['--issue', name];
@@ -29,10 +36,8 @@
   }
   function mebibytes(bytes) { return bytes / 1048576 + ' MiB'; }
 
-  var MANIFEST = 'web-issue.json';
   function Refusal(path, text) {
-    this.text = name + '/' + path + ' ' + text +
-      (path === MANIFEST ? ' (newsmag-export --issue ' + name + ' --web-issue writes it).' : '.');
+    this.text = name + '/' + path + ' ' + text + (path === MANIFEST ? ' (' + renew + ' writes it).' : '.');
   }
   // A file of the folder, its plain names (checked before any fetch) each
   // sent as one part of the address.
@@ -58,7 +63,9 @@
     }
     return fetch(address(path), {cache: 'no-cache', signal: stopped.signal}).then(function(response) {
       if (!response.ok) {
-        throw new Refusal(path, response.status === 404 ? 'is not on the server'
+        var gone = path === MANIFEST ? 'is not on the server'
+                                     : 'is not on the server, and ' + MANIFEST + ' lists it (' + renew + ' lists the folder\u2019s files anew)';
+        throw new Refusal(path, response.status === 404 ? gone
                                                         : 'could not be loaded (the server answered ' + response.status + ')');
       }
       if (Number(response.headers.get('Content-Length')) > limit) throw tooLarge();
@@ -85,32 +92,6 @@
     });
   }
 
-  // The shape of the map that reader.js reads, so that a map from a
-  // manifest anyone can write never fails in the middle of a run.
-  function isMagazineMap(map) {
-    function object(x) { return x !== null && typeof x === 'object' && !Array.isArray(x); }
-    function text(x) { return typeof x === 'string'; }
-    function whole(x, low, high) { return Number.isInteger(x) && x >= low && x <= high; }
-    function listOf(x, each) { return Array.isArray(x) && x.every(each); }
-    function point(x) { return Array.isArray(x) && x.length === 2 && whole(x[0], 0, 639) && whole(x[1], 0, 199); }
-    if (!object(map) || !Array.isArray(map.stops)) return false;
-    var stops = map.stops.length;
-    function link(x) { return object(x) && text(x.label) && point(x.at) && whole(x.to, -1, stops - 1); }
-    function piece(x) { return object(x) && text(x.text) && text(x.ink) && whole(x.indent, 0, 319); }
-    function row(x) { return listOf(x, piece); }
-    function place(x) { return object(x) && text(x.fingerprint) && text(x.place) && listOf(x.links, link); }
-    // The way to a stop is its step from an earlier stop (none from the
-    // main menu), so following it back always ends.
-    function stop(x, index) {
-      return place(x) && text(x.path) && text(x.title) && listOf(x.rows, row) && whole(x.from, -1, index - 1) &&
-        (x.from < 0 || point(x.step));
-    }
-    function skip(x) {
-      return Array.isArray(x) && x.length === 2 && whole(x[0], 0, 64000) && whole(x[1], 0, 64000 - x[0]);
-    }
-    return place(map.title) && map.stops.every(stop) && listOf(map.fingerprintSkips, skip);
-  }
-
   function manifestOf(bytes) {
     var manifest;
     try {
@@ -118,8 +99,7 @@
     } catch (error) {
       manifest = null;
     }
-    var good = manifest !== null && typeof manifest === 'object' && Array.isArray(manifest.files) &&
-      isMagazineMap(manifest.map);
+    var good = manifest !== null && typeof manifest === 'object' && Array.isArray(manifest.files);
     if (!good) throw new Refusal(MANIFEST, 'is not what newsmag-export writes');
     // Each file once, and no more of them than the programs read from a folder.
     var files = Array.from(new Set(manifest.files));
@@ -130,7 +110,7 @@
     if (!files.every(function(path) { return typeof path === 'string' && asked('newsmag_served_file_limit', path) > 0; })) {
       throw new Refusal(MANIFEST, 'is not what newsmag-export writes');
     }
-    return {files: files, map: manifest.map};
+    return files;
   }
 
   // Into the program's file system, where it reads the folder.
@@ -170,13 +150,7 @@
         '\u201c-\u201d, \u201c_\u201d and \u201c.\u201d, but not \u201c.\u201d first), so this address names no issue.');
       return;
     }
-    var map;
-    fetched(MANIFEST, asked('newsmag_served_manifest_limit')).then(manifestOf).then(function(manifest) {
-      map = manifest.map;
-      return fetchedAll(manifest.files);
-    }).then(function() {
-      Module['useMagazineMap'](map);
-    }).then(function() {
+    fetched(MANIFEST, asked('newsmag_served_manifest_limit')).then(manifestOf).then(fetchedAll).then(function() {
       removeRunDependency('issue');
     }, function(error) {
       stopped.abort();

@@ -8,6 +8,7 @@
   var readAgain = document.getElementById('read-again');
   var fullscreen = document.getElementById('fullscreen');
   var restart = null;
+  var running = false;  // the program's functions can be called
 
   function say(text, offerRestart) {
     noticeText.textContent = text;
@@ -19,7 +20,10 @@
   Module['stage'] = document.getElementById('stage');
   Module['canvas'] = document.getElementById('screen');
   Module['picture'] = document.getElementById('picture');
-  Module['onRuntimeInitialized'] = function() { notice.hidden = true; };
+  Module['onRuntimeInitialized'] = function() {
+    running = true;
+    notice.hidden = true;
+  };
   // Why the magazine does not run: a plain message, no way to run it again.
   Module['refuseToRun'] = function(text) { say(text, false); };
   Module['onProgramEnded'] = function(exitCode) {
@@ -51,8 +55,7 @@
   });
 
   // Screenshots: the picture as the program shows it, 320 x 200, saved as
-  // the next numbered PNG file. The keys are the page's: they never reach
-  // the program.
+  // the next numbered PNG file.
   var screenshots = 0;
   function saveScreenshot() {
     Module['picture'].toBlob(function(png) {
@@ -69,11 +72,18 @@
     screenshotButton.blur();
     saveScreenshot();
   });
+  Module['onHostKey'] = function(action) {
+    if (action === 'screenshot') saveScreenshot();
+  };
+  // The keys the hosts keep for themselves (a screenshot, the music), as
+  // the program names them; they never reach the magazine, nor any other
+  // listener. The program hears of a press once: held keys repeat.
   window.addEventListener('keydown', function(event) {
-    if (event.key !== 'F12' && !(event.key === 'F5' && event.ctrlKey)) return;
+    if (!running) return;
+    var functionKey = /^F([1-9]|1[0-2])$/.test(event.key) ? Number(event.key.slice(1)) : 0;
+    if (!_newsmag_host_key(functionKey, event.key === 'Enter', event.ctrlKey, event.altKey, event.repeat)) return;
     event.preventDefault();
     event.stopImmediatePropagation();
-    if (!event.repeat) saveScreenshot();
   }, true);
 
   if (!document.fullscreenEnabled) {

@@ -1,10 +1,10 @@
 // The reader's panel beside the magazine: the screen's text as real text
 // (a live region that screen readers announce when the screen changes), the
 // screen's clickable things as real buttons, and an address for every
-// screen. The page knows the screen from the picture the program shows: a
-// fingerprint of the canvas, looked up in the magazine map (newsmagMap,
-// written by newsmag-export --web-map), or in the map of the issue folder
-// the page shows instead (web/issue.js). Built into newsmag.js after
+// screen. The program gives the page the magazine map of the issue it reads
+// (the built-in one, or the issue folder the page shows instead,
+// web/issue.js) and tells it each screen the reader reaches; it also takes
+// the way to a screen the reader asks for. Built into newsmag.js after
 // page.js, and into newsmag-issue.js.
 (function() {
   var map = null;
@@ -15,8 +15,7 @@
   var toggle = document.getElementById('reader-toggle');
   var readAgain = document.getElementById('read-again');
 
-  var TITLE = 'title';
-  var byFingerprint = {};
+  var TITLE = -1;     // the program's number for the title picture
   var shown = null;    // the screen shown: a stop's index, TITLE, or null
   var wanted = null;   // the screen a link asked for, until it shows
 
@@ -28,35 +27,6 @@
       if ('#/' + map.stops[i].path === hash) return i;
     }
     return undefined;
-  }
-
-  // FNV-1a over red, green and blue outside the button cells, whose words
-  // light up under the pointer: the map lists the pixels newsmag-export
-  // leaves out, so the page leaves out the same.
-  var skipped = new Uint8Array(320 * 200);
-
-  function useMap(newMap) {
-    map = newMap;
-    byFingerprint = {};
-    map.stops.forEach(function(stop, index) { byFingerprint[stop.fingerprint] = index; });
-    skipped.fill(0);
-    map.fingerprintSkips.forEach(function(run) { skipped.fill(1, run[0], run[0] + run[1]); });
-  }
-  // The built-in issue's, where the page has it; another issue's comes
-  // before the program runs.
-  if (typeof newsmagMap !== 'undefined') useMap(newsmagMap);
-  Module['useMagazineMap'] = useMap;
-
-  function fingerprint(rgba) {
-    var hash = 0x811c9dc5;
-    for (var y = 0; y < 200; y += 1) {
-      for (var x = 0; x < 320; x += 1) {
-        if (skipped[y * 320 + x]) continue;
-        var i = (y * 320 + x) * 4;
-        for (var c = 0; c < 3; c += 1) hash = Math.imul(hash ^ rgba[i + c], 16777619) >>> 0;
-      }
-    }
-    return ('0000000' + hash.toString(16)).slice(-8);
   }
 
   function element(tag, content) {
@@ -105,13 +75,11 @@
     buttons.replaceChildren();
   }
 
-  // Each screen the program shows: the panel follows, and so does the
+  // Each screen the reader reaches: the panel follows, and so does the
   // address, unless a link or Back brought the reader there. A run that was
-  // left shows nothing more, so every picture is the current run's.
-  Module['onPicture'] = function(rgba) {
-    var found = fingerprint(rgba);
-    var stop = found === map.title.fingerprint ? TITLE : byFingerprint[found];
-    if (stop === undefined || stop === shown) return;
+  // left tells nothing more, so every stop is the current run's.
+  Module['onStop'] = function(stop) {
+    if (stop === shown) return;
     shown = stop;
     render(stop);
     if (stop === wanted) {
@@ -121,24 +89,12 @@
     }
   };
 
-  // From the main menu, the clicks that reach a stop: each stop's step from
-  // the stop before it, which comes earlier in the map.
-  function clicksTo(stop) {
-    var clicks = [];
-    for (var at = stop; map.stops[at].from >= 0; at = map.stops[at].from) clicks.push(map.stops[at].step);
-    return clicks.reverse();
-  }
-
-  // Brings the magazine to a screen: a new run that takes the way there at
-  // full speed.
+  // Brings the magazine to a screen: a new run that takes the way there,
+  // which the program knows, at full speed.
   function goTo(stop) {
     wanted = stop;
     shown = null;  // the run shown is left
-    _newsmag_path_clear();
-    if (stop !== TITLE) {
-      _newsmag_path_leave_title();
-      clicksTo(stop).forEach(function(point) { _newsmag_path_click(point[0], point[1]); });
-    }
+    _newsmag_path_to(stop);
     if (!readAgain.hidden) readAgain.click(); else _newsmag_path_go();
   }
 
@@ -146,14 +102,15 @@
   // the way to one: Back and Forward in quick succession may return to the
   // screen still shown.
   window.addEventListener('popstate', function() {
+    if (!map) return;  // no run yet, or none at all
     var stop = stopAt(location.hash);
     if (stop !== undefined && stop !== (wanted !== null ? wanted : shown)) goTo(stop);
   });
 
-  var initialized = Module['onRuntimeInitialized'];
-  Module['onRuntimeInitialized'] = function() {
-    initialized();
-    // A link to a screen: the first run takes the way there.
+  // The map comes before the first run; a link to a screen: that run takes
+  // the way there.
+  Module['useMagazineMap'] = function(programsMap) {
+    map = programsMap;
     var stop = stopAt(location.hash);
     if (stop !== undefined && stop !== TITLE) goTo(stop);
   };

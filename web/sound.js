@@ -121,15 +121,14 @@
   Module['pageOwnsKey'] = function(event) {
     return (event.target === button && (event.key === 'Enter' || event.key === ' ')) || pageOwnsKey(event);
   };
+  // The music's keys, which the program names (page.js asks it).
+  var hostKey = Module['onHostKey'];
+  Module['onHostKey'] = function(action) {
+    if (action === 'music') toggle();
+    else if (action === 'next-tune') { if (node) node.port.postMessage({next: true}); }
+    else hostKey(action);
+  };
   window.addEventListener('keydown', function(event) {
-    if (event.key === 'F9' || event.key === 'F10') {
-      event.preventDefault();
-      event.stopImmediatePropagation();
-      if (event.repeat) return;
-      if (event.key === 'F9') toggle();
-      else if (node) node.port.postMessage({next: true});
-      return;
-    }
     if (!(Module['pageOwnsKey'] && Module['pageOwnsKey'](event))) gesture();
   }, true);
   stage.addEventListener('pointerdown', gesture, true);

@@ -4,8 +4,12 @@
 // Module.canvas (what the reader sees), Module.picture (a 320 x 200 canvas:
 // the picture as the program shows it), Module.onProgramEnded(exitCode) and
 // Module.waitForRestart(), a promise kept when the reader asks for another
-// run, and Module.onIssueRefused(problems); optionally Module.onPicture(rgba), told each picture shown, and
-// Module.pageOwnsKey(event), true for a key the page keeps for itself.
+// run, Module.onHostKey(action), told a key the page keeps for its host
+// ('screenshot', 'music', 'next-tune'), and Module.onIssueRefused(problems); optionally
+// Module.useMagazineMap(map), given the map of the issue in use,
+// Module.onStop(stop), told each stop of it the reader reaches (-1 the
+// title picture), and Module.pageOwnsKey(event), true for a key the page
+// keeps for itself.
 // Input events are handed to the program at once: the browser delivers
 // them only while the program sleeps.
 mergeInto(LibraryManager.library, {
@@ -74,7 +78,18 @@ mergeInto(LibraryManager.library, {
     var pixels = new Uint8ClampedArray(HEAPU8.buffer, rgba, 320 * 200 * 4);
     newsmagPictureContext.putImageData(new ImageData(pixels, 320, 200), 0, 0);
     newsmagDrawCanvas();
-    if (Module['onPicture']) Module['onPicture'](pixels);
+  },
+
+  newsmag_page_host_key: function(action) {
+    Module['onHostKey'](UTF8ToString(action));
+  },
+
+  newsmag_page_use_map: function(json) {
+    if (Module['useMagazineMap']) Module['useMagazineMap'](JSON.parse(UTF8ToString(json)));
+  },
+
+  newsmag_page_at_stop: function(stop) {
+    if (Module['onStop']) Module['onStop'](stop);
   },
 
   newsmag_page_place_canvas__deps: ['$newsmagDrawCanvas'],

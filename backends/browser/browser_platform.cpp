@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "backends/browser/page_bridge.h"
+#include "backends/host/page_map.h"
 #include "dos/runtime.h"
 #include "pc/button_latch.h"
 
@@ -43,19 +44,19 @@ BrowserPlatform::Duration BrowserPlatform::Now() const {
 
 void BrowserPlatform::MouseInterrupt(MouseRegisters& regs) {
     if (regs.ax == kMouseRead) {
-        LeaveIfAsked();
+        InputRead();
         if (clickReadsLeft_ > 0 && --clickReadsLeft_ == 0) ButtonUp(kLeftButton);
     }
     PacedBackend::MouseInterrupt(regs);
 }
 
 bool BrowserPlatform::KeystrokeWaiting() {
-    LeaveIfAsked();
+    InputRead();
     return PacedBackend::KeystrokeWaiting();
 }
 
 Keystroke BrowserPlatform::TakeKeystroke() {
-    LeaveIfAsked();
+    InputRead();
     return keys_.Empty() ? PacedBackend::TakeKeystroke() : keys_.Pop();
 }
 
@@ -73,8 +74,11 @@ void BrowserPlatform::Leave() {
     newsmag_page_wake();
 }
 
-void BrowserPlatform::LeaveIfAsked() {
+void BrowserPlatform::InputRead() {
     if (leaving_) HaltProgram();
+    if (OnFastPath() || placeTold_ == TheReaderPlace) return;
+    placeTold_ = TheReaderPlace;
+    newsmag_page_at_stop(StopOfPlace(TheMagazineMap(), TheReaderPlace));
 }
 
 // --- Host hooks ------------------------------------------------------------

@@ -11,14 +11,17 @@
 //
 // A run may start on a fast path to one screen (see PacedBackend). A run
 // can also be left for another path: the program stops at its next input
-// read.
+// read. At its input reads the page hears of each new stop of the magazine
+// map that the reader has reached: the program waits for the reader there.
 #pragma once
 
 #include <array>
 #include <chrono>
 #include <cstdint>
+#include <optional>
 #include <string>
 
+#include "app/reader_place.h"
 #include "pc/fast_path.h"
 #include "pc/paced_backend.h"
 
@@ -53,9 +56,12 @@ private:
     void ShowFrame() override;
     void ShowSystemPointer(bool shown) override;
 
-    void LeaveIfAsked();
+    // The program reads its input: a run asked to leave ends here, and the
+    // page hears of a place it has not heard of yet.
+    void InputRead();
 
     bool leaving_ = false;
+    std::optional<ReaderPlace> placeTold_;  // the place the page last heard of
     int clickReadsLeft_ = 0;  // pointer reads until a ClickAt's release
     double startMs_;
     std::array<std::uint8_t, kScreenWidth * kScreenHeight * 4> rgba_{};

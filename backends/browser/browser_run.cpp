@@ -10,10 +10,15 @@
 #include <utility>
 
 #include "app/magazine.h"
+#include "app/magazine_map.h"
+#include "assets/resources.h"
 #include "backends/browser/browser_keys.h"
 #include "backends/browser/browser_platform.h"
 #include "backends/browser/page_bridge.h"
+#include "backends/host/host_keys.h"
+#include "backends/host/page_map.h"
 #include "backends/host/restart_loop.h"
+#include "backends/host/route_path.h"
 #include "backends/host/scaling.h"
 
 namespace {
@@ -52,6 +57,9 @@ RunResult RunInPage(void (*body)(), FastPath path) {
 }
 
 void ServeReader() {
+    // The map of the issue in use: the page's panel follows the issue the
+    // program reads, never a copy made apart from it.
+    newsmag_page_use_map(PageMapJson(TheMagazineMap(), MenuPalette).c_str());
     newsmag_page_listen();
     const NextPath takePath = [] { return std::exchange(nextPath, FastPath{}); };
     for (;;) {
@@ -114,19 +122,38 @@ EMSCRIPTEN_KEEPALIVE void newsmag_button_released(int button) {
     if (running != nullptr) running->ButtonUp(ButtonBit(button));
 }
 
+// A key the hosts keep for themselves, asked before the key goes anywhere
+// else, with or without a run: returns 1 when it is the host's, and tells
+// the page which (once a press; a held key repeats). functionKey: 1..12
+// for F1..F12, else 0. Fullscreen stays the browser's own.
+EMSCRIPTEN_KEEPALIVE int newsmag_host_key(int functionKey, int enter, int ctrl, int alt, int repeat) {
+    const char* action = nullptr;
+    switch (HostKeyOf(functionKey, enter != 0, ctrl != 0, alt != 0)) {
+    case HostKey::kScreenshot: action = "screenshot"; break;
+    case HostKey::kMusicOnOff: action = "music"; break;
+    case HostKey::kNextTune: action = "next-tune"; break;
+    case HostKey::kFullscreen:
+    case HostKey::kNone: return 0;
+    }
+    if (repeat == 0) newsmag_page_host_key(action);
+    return 1;
+}
+
 // A click at a point in mouse coordinates: what a button of the page's
 // text panel does for a menu item or a NEXT, MENU or EXIT button.
 EMSCRIPTEN_KEEPALIVE void newsmag_click_at(int x, int y) {
     if (running != nullptr) running->ClickAt(MousePosition{x, y});
 }
 
-// The way to a screen: cleared (the title), past the title (the main
-// menu), then a click at each point in turn. Go leaves the run (if one
+// The way the next run takes: to a stop of the map (kTitleStop, or one the
+// map does not have: none, the title as usual). Go leaves the run (if one
 // runs) for a new run that takes the path; with no run, the page starts
 // one.
-EMSCRIPTEN_KEEPALIVE void newsmag_path_clear() { nextPath.Clear(); }
-EMSCRIPTEN_KEEPALIVE void newsmag_path_leave_title() { nextPath.LeaveTitle(); }
-EMSCRIPTEN_KEEPALIVE void newsmag_path_click(int x, int y) { nextPath.AddClick(x, y); }
+EMSCRIPTEN_KEEPALIVE void newsmag_path_to(int stop) {
+    const MagazineMap& map = TheMagazineMap();
+    const bool inMap = stop >= 0 && static_cast<std::size_t>(stop) < map.stops.size();
+    nextPath = inMap ? FastPathAlong(RouteTo(map, stop)) : FastPath{};
+}
 EMSCRIPTEN_KEEPALIVE void newsmag_path_go() {
     if (running != nullptr) running->Leave();
 }

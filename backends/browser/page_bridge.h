@@ -1,11 +1,23 @@
 // The page's side of the browser machine, in browser_library.js: the
-// canvas, the pointer's look, the console and the end of a run. The page's
+// canvas, the pointer's look, the console, the magazine map and the stop
+// the reader is at, and the end of a run. The page's
 // input comes back through the exported functions of browser_run.cpp.
 #pragma once
 
 #include <cstdint>
 
 extern "C" {
+
+// A key the page keeps for its host: "screenshot", "music" (on and off) or
+// "next-tune".
+void newsmag_page_host_key(const char* action);
+
+// Hands the page the magazine map of the issue in use, as JSON
+// (backends/host/page_map.h), before the first run.
+void newsmag_page_use_map(const char* json);
+// The reader has reached a stop of that map (kTitleStop: the title
+// picture), where the program now waits for input.
+void newsmag_page_at_stop(int stop);
 
 // Attaches the input listeners to the stage; they call back into the
 // program.

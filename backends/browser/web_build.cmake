@@ -1,12 +1,11 @@
 # Settings of the web build (emscripten), read before any target is made.
 #
-# The asset converter, the page compiler, the exporter (for the page's
-# map of the magazine) and the score converter (for the built-in tunes) run
-# on the build machine while the magazine is built, so they come from a
-# native build of this project:
+# The asset converter, the page compiler and the score converter (for the
+# built-in tunes) run on the build machine while the magazine is built, so
+# they come from a native build of this project:
 # -DNEWSMAG_HOST_TOOLS_DIR=<that build's folder> (web/build.sh does both).
-set(NEWSMAG_HOST_TOOLS_DIR "" CACHE PATH "Native build folder holding newsmag-assets, newsmag-pages, newsmag-export and newsmag-score")
-foreach(tool newsmag-assets newsmag-pages newsmag-export newsmag-score)
+set(NEWSMAG_HOST_TOOLS_DIR "" CACHE PATH "Native build folder holding newsmag-assets, newsmag-pages and newsmag-score")
+foreach(tool newsmag-assets newsmag-pages newsmag-score)
   if(NOT EXISTS "${NEWSMAG_HOST_TOOLS_DIR}/${tool}")
     message(FATAL_ERROR "The web build runs ${tool} from a native build, and "
       "'${NEWSMAG_HOST_TOOLS_DIR}/${tool}' is not there: build the tools natively and pass "

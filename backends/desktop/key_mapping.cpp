@@ -4,6 +4,7 @@
 #include <array>
 
 #include "backends/host/code_page_437.h"
+#include "backends/host/host_keys.h"
 #include "pc/scan_codes.h"
 
 namespace {
@@ -78,10 +79,14 @@ KeyAction MapKeyPress(SDL_Scancode scancode, SDL_Keycode keycode, std::uint16_t 
     const bool enterKey = keycode == SDLK_RETURN || keycode == SDLK_KP_ENTER;
 
     if ((scancode == SDL_SCANCODE_PAUSE || keycode == SDLK_PAUSE) && ctrl) return {KeyAction::Kind::kBreak, {}};
-    if (keycode == SDLK_F11 || (enterKey && alt)) return {KeyAction::Kind::kToggleFullscreen, {}};
-    if (keycode == SDLK_F12 || (keycode == SDLK_F5 && ctrl)) return {KeyAction::Kind::kScreenshot, {}};
-    if (keycode == SDLK_F9) return {KeyAction::Kind::kMusicOnOff, {}};
-    if (keycode == SDLK_F10) return {KeyAction::Kind::kNextTune, {}};
+    const int functionKey = keycode >= SDLK_F1 && keycode <= SDLK_F12 ? static_cast<int>(keycode - SDLK_F1) + 1 : 0;
+    switch (HostKeyOf(functionKey, enterKey, ctrl, alt)) {
+    case HostKey::kFullscreen: return {KeyAction::Kind::kToggleFullscreen, {}};
+    case HostKey::kScreenshot: return {KeyAction::Kind::kScreenshot, {}};
+    case HostKey::kMusicOnOff: return {KeyAction::Kind::kMusicOnOff, {}};
+    case HostKey::kNextTune: return {KeyAction::Kind::kNextTune, {}};
+    case HostKey::kNone: break;
+    }
 
     const std::uint8_t scan = PcScanCode(scancode);
     const bool numLock = (modifiers & KMOD_NUM) != 0;

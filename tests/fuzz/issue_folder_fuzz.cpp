@@ -1,7 +1,8 @@
 // Builds a whole issue folder from the fuzzer's bytes and takes it as the
-// programs do: read and checked, put in use, its map built, and a short run
-// to its last stop. The folder starts as the built-in issue; each record of
-// the input replaces or overwrites one of its files, or adds a page file:
+// programs do: read and checked, put in use, its map built (also as the
+// web page reads it), and a short run to its last stop. The folder starts
+// as the built-in issue; each record of the input replaces or overwrites
+// one of its files, or adds a page file:
 //   PATH NUL HOW LENGTH-LOW LENGTH-HIGH BYTES
 // HOW 0 replaces the file with BYTES, any other writes them over the file
 // from HOW/256 of its length on. A PATH that is no file of the issue names
@@ -17,8 +18,10 @@
 
 #include "app/magazine.h"
 #include "app/magazine_map.h"
+#include "assets/resources.h"
 #include "backends/headless/replay.h"
 #include "backends/headless/route_script.h"
+#include "backends/host/page_map.h"
 #include "issue/builtin_issue.h"
 #include "issue/read_issue_folder.h"
 #include "tests/fuzz/fuzz_require.h"
@@ -105,6 +108,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     UseIssue(*issue);
     const MagazineMap map = MapOfIssueInUse();
     Require(!map.stops.empty());
+    // The web page's map of it, which the program makes from any folder it
+    // accepts.
+    Require(PageMapJson(map, MenuPalette).ends_with("]}"));
     // A folder that passed every check runs: the way to its last stop ends
     // nowhere on the way (a font too large for the heap would end it).
     const ParsedScript script = ParseScript(RouteScript(RouteTo(map, static_cast<int>(map.stops.size()) - 1)) + "snap last\n", "path");

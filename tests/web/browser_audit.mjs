@@ -47,7 +47,7 @@ export async function until(page, condition, ms = 20000) {
   return false;
 }
 
-// The magazine map of the web build (magazine_map.js, newsmag-export --web-map).
+// A magazine map as the page takes it from the program (newsmag-export --web-map).
 export function readMap(file) {
   // eslint-disable-next-line no-new-func
   return new Function(`${fs.readFileSync(file, 'utf8')}; return newsmagMap;`)();

@@ -7,7 +7,7 @@
 //
 //   node click_test.mjs URL MAP [CLICKS] [TAPS]
 //
-// MAP is the page's magazine map (magazine_map.js of the web build).
+// MAP is the page's magazine map (newsmag-export --web-map writes it).
 // CLICKS (10 unless given) and TAPS (5) are how many of each are made.
 import { chromium } from 'playwright-core';
 import { readMap } from './browser_audit.mjs';

@@ -9,15 +9,15 @@
 // change. The replay scripts, keys, Ctrl+Break and the Fullscreen button
 // run in every engine in page_test.mjs.
 //
-//   node engines_test.mjs URL MAP SNAPSHOTS ISSUE ISSUE_SNAPSHOTS ARCHIVE
+//   node engines_test.mjs URL MAP SNAPSHOTS ISSUE ISSUE_MAP ISSUE_SNAPSHOTS ARCHIVE
 //
 // URL serves the site with the issue folder ISSUE (a path, with its
-// web-issue.json) beside index.html; MAP is the page's magazine map
-// (magazine_map.js of the web build); SNAPSHOTS and ISSUE_SNAPSHOTS hold the
+// web-issue.json) beside index.html; MAP and ISSUE_MAP are the magazine
+// maps the page takes from the program, of the built-in issue and of ISSUE
+// (newsmag-export --web-map writes them); SNAPSHOTS and ISSUE_SNAPSHOTS hold the
 // runner's snapshot of every screen of the built-in issue and of ISSUE
 // (newsmag-export --tour-script run by newsmag-replay); ARCHIVE is the
 // exporter's archive of the built-in issue (newsmag-export --out).
-import fs from 'node:fs';
 import path from 'node:path';
 import { pathToFileURL } from 'node:url';
 import { PNG } from 'pngjs';
@@ -37,9 +37,9 @@ const IDLE_WINDOW_SECONDS = 4;
 const IDLE_ROUNDS = 3;
 const IDLE_ALLOWED = 0.02;
 
-const [url, mapFile, snapshotDir, issueFolder, issueSnapshotDir, archiveDir] = process.argv.slice(2);
-if (!url || !mapFile || !snapshotDir || !issueFolder || !issueSnapshotDir || !archiveDir) {
-  console.error('usage: node engines_test.mjs URL MAP SNAPSHOTS ISSUE ISSUE_SNAPSHOTS ARCHIVE');
+const [url, mapFile, snapshotDir, issueFolder, issueMapFile, issueSnapshotDir, archiveDir] = process.argv.slice(2);
+if (!url || !mapFile || !snapshotDir || !issueFolder || !issueMapFile || !issueSnapshotDir || !archiveDir) {
+  console.error('usage: node engines_test.mjs URL MAP SNAPSHOTS ISSUE ISSUE_MAP ISSUE_SNAPSHOTS ARCHIVE');
   process.exit(2);
 }
 const map = readMap(mapFile);
@@ -306,7 +306,7 @@ async function layout(tab) {
 // one: the first whose snapshot does.
 async function issueFolderCase(tab) {
   const name = path.basename(issueFolder);
-  const issueMap = JSON.parse(fs.readFileSync(path.join(issueFolder, 'web-issue.json'), 'utf8')).map;
+  const issueMap = readMap(issueMapFile);
   const changed = issueMap.stops.find((stop) => stopAt(stop.path) &&
     !snapshot(issueSnapshotDir, stop).equals(snapshot(snapshotDir, stopAt(stop.path))));
   await tab.goto(`${url}?issue=${name}#/${changed.path}`);

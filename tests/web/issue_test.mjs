@@ -3,7 +3,9 @@
 // snapshots of the copy (its title picture, the screen with the changed
 // text and palette entry, the screen it adds to a sequence, each opened by
 // its link), the panel reads the changed text and its buttons lead on with
-// the address keeping ?issue=; a faulty copy shows its FILE:LINE lines; an
+// the address keeping ?issue=; a copy whose page file changed after its
+// web-issue.json was written shows the screen added since with its own
+// address and place; a faulty copy shows its FILE:LINE lines; an
 // address that names no folder beside the page, or a folder that is not
 // there, gives a plain message and the magazine does not run. Folders made
 // here beside it from the copy: the largest files the programs take (the
@@ -12,31 +14,35 @@
 // may have are each refused in the notice, fetching no more than needed;
 // a file listed many times is fetched once.
 //
-//   node issue_test.mjs URL ISSUE FAULTY SNAPSHOTS CHANGED_TEXT NEW_TEXT
+//   node issue_test.mjs URL ISSUE MAP FAULTY SNAPSHOTS CHANGED_TEXT NEW_TEXT STALE STALE_SNAPSHOTS
 //
-// URL serves the site with the folders ISSUE (a path) and FAULTY (a name)
-// beside index.html, each with its web-issue.json; SNAPSHOTS holds the
-// runner's snapshot of every screen of ISSUE (--tour-script of the
-// exporter, --issue for both); CHANGED_TEXT is on the changed screen,
+// URL serves the site with the folders ISSUE (a path), FAULTY and STALE
+// (names) beside index.html, each with its web-issue.json; MAP is ISSUE's
+// map (newsmag-export --web-map); SNAPSHOTS holds the runner's snapshot of
+// every screen of ISSUE (--tour-script of the exporter, --issue for both),
+// STALE_SNAPSHOTS of STALE, whose MEMBERS got a third screen after its
+// web-issue.json was written; CHANGED_TEXT is on the changed screen,
 // NEW_TEXT on the added one.
 import fs from 'node:fs';
 import path from 'node:path';
 import zlib from 'node:zlib';
-import { canvasRgb, launchChromium, readRgb, tally, until } from './browser_audit.mjs';
+import { canvasRgb, launchChromium, readMap, readRgb, tally, until } from './browser_audit.mjs';
 
-const [url, issueFolder, faulty, snapshotDir, changedText, newText] = process.argv.slice(2);
-if (!url || !issueFolder || !faulty || !snapshotDir || !changedText || !newText) {
-  console.error('usage: node issue_test.mjs URL ISSUE FAULTY SNAPSHOTS CHANGED_TEXT NEW_TEXT');
+const [url, issueFolder, mapFile, faulty, snapshotDir, changedText, newText, stale, staleSnapshotDir] =
+  process.argv.slice(2);
+if (!url || !issueFolder || !mapFile || !faulty || !snapshotDir || !changedText || !newText || !stale ||
+    !staleSnapshotDir) {
+  console.error('usage: node issue_test.mjs URL ISSUE MAP FAULTY SNAPSHOTS CHANGED_TEXT NEW_TEXT STALE STALE_SNAPSHOTS');
   process.exit(2);
 }
 const site = new URL(url);
-const map = JSON.parse(fs.readFileSync(path.join(issueFolder, 'web-issue.json'), 'utf8')).map;
+const map = readMap(mapFile);
 const issue = path.basename(issueFolder);
 const { check, finish } = tally();
 
 const notice = async (page) => (await page.locator('#notice').isVisible()) ? page.locator('#notice-text').textContent() : '';
-const snapshot = (name) => readRgb(path.join(snapshotDir, `${name.replaceAll('/', '-')}.png`));
-const shows = (page, name) => until(page, async () => (await canvasRgb(page)).equals(snapshot(name)));
+const snapshot = (name, dir = snapshotDir) => readRgb(path.join(dir, `${name.replaceAll('/', '-')}.png`));
+const shows = (page, name, dir) => until(page, async () => (await canvasRgb(page)).equals(snapshot(name, dir)));
 const stopWith = (text) => map.stops.find((stop) => stop.rows.flat().some((piece) => piece.text.includes(text)));
 
 async function title(page) {
@@ -65,6 +71,34 @@ async function changedScreen(page) {
   check(await shows(page, map.stops[next.to].path), 'NEXT in the panel shows the copy\'s next screen');
   check(await until(page, async () => await page.evaluate(() => location.search + location.hash) === wanted),
         'the address keeps the issue', await page.evaluate(() => location.search + location.hash));
+}
+
+// The screen added after the folder's web-issue.json was written, reached
+// with NEXT and by its link: its own address and place, not its sequence's
+// last one before.
+async function staleManifest(page) {
+  const where = async () => ({
+    address: await page.evaluate(() => location.search + location.hash),
+    place: await page.locator('#reader-heading').textContent(),
+  });
+  const third = { address: `?issue=${stale}#/infos/members/3`, place: 'MEMBERS, screen 3 of 3' };
+  const agrees = async () => { const now = await where(); return now.address === third.address && now.place === third.place; };
+  await page.goto(`${url}?issue=${stale}#/infos/members/2`);
+  check(await shows(page, 'infos/members/2', staleSnapshotDir), 'a stale web-issue.json: the second MEMBERS screen shows');
+  await page.locator('#reader-buttons button', { hasText: 'NEXT' }).focus();
+  await page.keyboard.press('Enter');
+  check(await shows(page, 'infos/members/3', staleSnapshotDir), 'a stale web-issue.json: NEXT shows the screen added since');
+  check(await until(page, agrees), 'a stale web-issue.json: the added screen has its address and place',
+        JSON.stringify(await where()));
+  await page.goto(`${url}?issue=${stale}&link#/infos/members/3`);
+  check(await shows(page, 'infos/members/3', staleSnapshotDir), 'a stale web-issue.json: the added screen\'s link shows it');
+  check(await until(page, async () => (await where()).place === third.place),
+        'a stale web-issue.json: the link\'s panel names the added screen', JSON.stringify(await where()));
+  // A file it lists that is gone since: the command that lists them anew.
+  besideCopy('gone-file', {}, (manifest) => { manifest.files.push('pages/gone.txt'); return manifest; });
+  await refused(page, 'issue=gone-file', 'gone-file/pages/gone.txt is not on the server, and web-issue.json lists it ' +
+                '(newsmag-export --issue gone-file --web-issue lists the folder\u2019s files anew).', 'a listed file gone');
+  fs.rmSync(path.join(path.dirname(issueFolder), 'gone-file'), { recursive: true });
 }
 
 // The page shows the message and runs nothing: no picture is drawn.
@@ -149,19 +183,7 @@ async function largestFiles(page, folderLimit) {
 
 // Each edit of the copy's web-issue.json is refused as not the exporter's.
 async function malformedManifests(page) {
-  const stop = (manifest, change) => { Object.assign(manifest.map.stops[0], change); return manifest; };
   const cases = [
-    ['stops [null]', (manifest) => { manifest.map.stops = [null]; return manifest; }],
-    ['no title', (manifest) => { delete manifest.map.title; return manifest; }],
-    ['stops a string', (manifest) => { manifest.map.stops = 'stops'; return manifest; }],
-    ['no map', (manifest) => { delete manifest.map; return manifest; }],
-    ['a stop\'s rows a number', (manifest) => stop(manifest, { rows: 7 })],
-    ['a piece without text', (manifest) => stop(manifest, { rows: [[{ indent: 1, ink: '#fff' }]] })],
-    ['an indent of a billion', (manifest) => stop(manifest, { rows: [[{ indent: 1e9, text: 'x', ink: '#fff' }]] })],
-    ['a link to no stop', (manifest) => stop(manifest, { links: [{ label: 'NEXT', at: [1, 1], to: 99999 }] })],
-    ['a step off the screen', (manifest) => { manifest.map.stops[1].step = [5000, 1]; return manifest; }],
-    ['a way from a later stop', (manifest) => { manifest.map.stops[1].from = 1; return manifest; }],
-    ['skipped pixels past the picture', (manifest) => { manifest.map.fingerprintSkips = [[0, 1e9]]; return manifest; }],
     ['files not a list', (manifest) => { manifest.files = 'pages/bbs.txt'; return manifest; }],
     ['a dot file', (manifest) => { manifest.files.push('pages/.members.txt'); return manifest; }],
     ['a name past ASCII', (manifest) => { manifest.files.push('pages/\u00e9t\u00e9.txt'); return manifest; }],
@@ -222,6 +244,7 @@ try {
   await title(page);
   await changedScreen(page);
   await addedScreen(page);
+  await staleManifest(page);
   await refused(page, `issue=${faulty}`, `${faulty}/pages/members.txt:9: row 27 is outside 1..20`, 'a faulty copy');
   await refused(page, 'issue=../x', plain, '?issue=../x');
   await refused(page, `issue=${encodeURIComponent('https://example.org/x')}`, plain, '?issue=https://example.org/x');

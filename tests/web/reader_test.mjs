@@ -8,7 +8,7 @@
 //
 //   node reader_test.mjs URL MAP SNAPSHOTS OUTPUT
 //
-// MAP is the page's magazine map (magazine_map.js of the web build);
+// MAP is the page's magazine map (newsmag-export --web-map writes it);
 // SNAPSHOTS holds the runner's snapshot of every screen, named after its
 // file name in the map (newsmag-export --tour-script run by newsmag-replay).
 import fs from 'node:fs';

@@ -41,7 +41,7 @@ if [ ! -x "$newsmag" ]; then
 fi
 
 bash "$root/web/build.sh"
-cmake --build "$host_build" -j2 --target newsmag-replay newsmag-music
+cmake --build "$host_build" -j2 --target newsmag-replay newsmag-music newsmag-export
 
 scripts=("$here/read_and_leave.replay" "$here/break_in_menu.replay")
 rm -rf "$work"
@@ -109,16 +109,19 @@ fi
 echo "  ok    web/serve.sh on a port in use: $said"
 
 # The reader: links to every screen, Back, the keyboard alone, the audit;
-# against the runner's snapshot of every screen.
+# against the runner's snapshot of every screen, and the map the page takes
+# from the program as the exporter writes it.
+map="$work/magazine_map.js"
+"$host_build/newsmag-export" --web-map "$map"
 mkdir -p "$work/references/tour"
 "$host_build/newsmag-export" --tour-script > "$work/tour.replay"
 "$host_build/newsmag-replay" --out "$work/references/tour" "$work/tour.replay" > /dev/null 2>&1
-node "$here/reader_test.mjs" "http://127.0.0.1:$port/" "$web_build/backends/browser/magazine_map.js" \
+node "$here/reader_test.mjs" "http://127.0.0.1:$port/" "$map" \
   "$work/references/tour" "$work/output/reader"
 # The page's bar and panel never over the picture, at every window size.
-node "$here/layout_test.mjs" "http://127.0.0.1:$port/" "$web_build/backends/browser/magazine_map.js"
+node "$here/layout_test.mjs" "http://127.0.0.1:$port/" "$map"
 # Quick clicks and taps: every one acts.
-node "$here/click_test.mjs" "http://127.0.0.1:$port/" "$web_build/backends/browser/magazine_map.js" 20 10
+node "$here/click_test.mjs" "http://127.0.0.1:$port/" "$map" 20 10
 
 # The soundtrack: a copy of the site whose music/ holds the test's two
 # tunes, and an issue folder beside it with the same tunes, against
@@ -145,8 +148,9 @@ node "$here/sound_test.mjs" "http://127.0.0.1:$port/" "$sound_site" sound-issue 
 # folder of its own: the changed copy of the built-in issue that the tests
 # of edited issues share, written for the web by the exporter, against the
 # runner's snapshots of it; the same copy made faulty after its export;
-# names of no folder beside the page; hostile folders that the test makes
-# beside the copy.
+# the built-in issue whose MEMBERS page file became the copy's (a third
+# screen) after its export; names of no folder beside the page; hostile
+# folders that the test makes beside the copy.
 kill "$server"
 issue_site=$work/issue-site
 issue=$issue_site/next-issue
@@ -156,15 +160,24 @@ bash "$root/tests/issue/make_changed_copy.sh" "$newsmag" "$issue"
 "$host_build/newsmag-export" --issue "$issue" --web-issue
 cp -r "$issue" "$issue_site/faulty-issue"
 sed -i 's/^ 7  1   1 |Kestrel/27  1   1 |Kestrel/' "$issue_site/faulty-issue/pages/members.txt"
-mkdir -p "$work/references/issue"
-"$host_build/newsmag-export" --issue "$issue" --tour-script > "$work/issue-tour.replay"
-"$host_build/newsmag-replay" --issue "$issue" --out "$work/references/issue" "$work/issue-tour.replay" > /dev/null 2>&1
+stale=$issue_site/stale-issue
+"$newsmag" --write-issue "$stale" > /dev/null
+"$host_build/newsmag-export" --issue "$stale" --web-issue
+cp "$issue/pages/members.txt" "$stale/pages/members.txt"
+for folder in "$issue" "$stale"; do
+  name=$(basename "$folder")
+  mkdir -p "$work/references/$name"
+  "$host_build/newsmag-export" --issue "$folder" --tour-script > "$work/$name-tour.replay"
+  "$host_build/newsmag-replay" --issue "$folder" --out "$work/references/$name" "$work/$name-tour.replay" > /dev/null 2>&1
+done
+"$host_build/newsmag-export" --issue "$issue" --web-map "$work/issue-map.js"
 serve_folder "$issue_site" "$work/issue-server.log"
-node "$here/issue_test.mjs" "http://127.0.0.1:$port/" "$issue" faulty-issue "$work/references/issue" \
-  " Music, founder, editor of our issues" "Aster - Lotta Presser, 23 years"
+node "$here/issue_test.mjs" "http://127.0.0.1:$port/" "$issue" "$work/issue-map.js" faulty-issue \
+  "$work/references/next-issue" " Music, founder, editor of our issues" "Aster - Lotta Presser, 23 years" \
+  stale-issue "$work/references/stale-issue"
 
 # The cases run in every engine: against the issue folder's server, which
 # serves the page too, with the exporter's archive of the built-in issue.
 "$host_build/newsmag-export" --out "$work/archive" > /dev/null
-node "$here/engines_test.mjs" "http://127.0.0.1:$port/" "$web_build/backends/browser/magazine_map.js" \
-  "$work/references/tour" "$issue" "$work/references/issue" "$work/archive"
+node "$here/engines_test.mjs" "http://127.0.0.1:$port/" "$map" \
+  "$work/references/tour" "$issue" "$work/issue-map.js" "$work/references/next-issue" "$work/archive"

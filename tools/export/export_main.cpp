@@ -8,9 +8,9 @@
 // there (taken by running it headless), its text and its buttons as links;
 // the text of all screens and a contact sheet. With --tour-script it prints
 // the replay script of the run instead; with --web-map it writes the map of
-// menus and screens that the web edition's page reads; with --web-issue,
-// FOLDER/web-issue.json, what the page needs to show the issue folder
-// served beside it. With --issue, of the issue in FOLDER instead of the
+// menus and screens that the web edition's text panel reads; with
+// --web-issue, FOLDER/web-issue.json, the list of files the page fetches to
+// show the issue folder served beside it. With --issue, of the issue in FOLDER instead of the
 // built-in one. Exit status: 0 done, 1
 // the export failed (its files removed), 2 a usage error, 5 the issue
 // folder has a problem; stopped by a signal, it says so and ends by that
@@ -25,7 +25,6 @@
 #include "issue/exit_code.h"
 #include "issue/issue_music.h"
 #include "issue/read_issue_folder.h"
-#include "issue/served_issue.h"
 #include "issue/use_issue_folder.h"
 #include "lib/cli/help_version.h"
 #include "lib/cli/stop_signals.h"
@@ -60,7 +59,8 @@ constexpr const char* kHelp =
     "\n"
     "  --out DIR          write the site into DIR, all files or none\n"
     "  --tour-script      print the replay script of the run that takes the pictures\n"
-    "  --web-map FILE     write the map of screens that the web edition's page reads\n"
+    "  --web-map FILE     write the map of screens that the web edition's text\n"
+    "                     panel reads (the page takes it from the program)\n"
     "  --web-issue        write FOLDER/web-issue.json, which the web edition's page\n"
     "                     reads to show the issue in FOLDER served beside it\n"
     "                     (index.html?issue=FOLDER's name)\n"
@@ -93,15 +93,8 @@ int WriteWebIssue(const std::string& folder) {
         for (const std::string& problem : unserved) std::cerr << problem << '\n';
         return kIssueFolderExitCode;
     }
-    const MagazineMap& map = TheMagazineMap();
     const std::string target = (std::filesystem::path(folder) / kWebIssueFile).string();
-    const std::string json = WebIssueJson(files, map);
-    if (json.size() > kServedManifestLimit) {
-        std::cerr << target << ": the web edition's page reads at most " << (kServedManifestLimit >> 20)
-                  << " MiB of it, and this issue's map takes " << json.size() << " bytes\n";
-        return kIssueFolderExitCode;
-    }
-    if (const std::string error = WriteOutputFile(target, json); !error.empty()) {
+    if (const std::string error = WriteOutputFile(target, WebIssueJson(files)); !error.empty()) {
         throw ExportError(target + ": " + error);
     }
     return 0;

@@ -1,20 +1,14 @@
 #include "tools/export/html_pages.h"
 
-#include <cstdio>
 #include <set>
 
+#include "app/screen_text.h"
+#include "backends/host/page_map.h"
 #include "text/bitmap_font.h"
-#include "tools/export/screen_text.h"
 
 namespace {
 
 const std::string kMagazine = "QUARNEL TEAM NEWS MAGAZINE";
-
-std::string Hex(Rgb colour) {
-    char text[8];
-    std::snprintf(text, sizeof text, "#%02x%02x%02x", colour.red, colour.green, colour.blue);
-    return text;
-}
 
 // The CSS class that gives a line its ink: "ink-rrggbb".
 std::string InkClass(const std::string& colour) { return "ink-" + colour.substr(1); }
@@ -185,10 +179,6 @@ std::string PageFile(const MagazineMap& map, int stop) {
 
 std::string PictureFile(std::string_view name) { return "pictures/" + std::string(name) + ".png"; }
 
-std::string InkColour(const DacTable& dac, int colourCode) {
-    return Hex(RgbOfEntry(dac, (colourCode * colourCode) % 256));
-}
-
 std::string IndexPage(const MagazineMap& map) {
     std::string html = Head(kMagazine + ", " + std::string(map.issueDate),
                             "The " + kMagazine + " of " + std::string(map.issueDate) +
@@ -219,7 +209,7 @@ std::string StopPage(const MagazineMap& map, const TourPictures& pictures, int i
 std::string StyleSheet(const MagazineMap& map, const TourPictures& pictures) {
     // The text panel has the screen's own background: palette entry 0.
     const DacTable& dac = pictures.stops.front().dac;
-    const std::string background = Hex(RgbOfEntry(dac, 0));
+    const std::string background = CssColour(RgbOfEntry(dac, 0));
     std::string css =
         "/* The reader's archive of the QUARNEL TEAM NEWS MAGAZINE. */\n"
         "body { margin: 0 auto; max-width: 64rem; padding: 1rem; background: #000; color: #eee;\n"

@@ -18,7 +18,3 @@ std::string PictureFile(std::string_view name);
 std::string IndexPage(const MagazineMap& map);
 std::string StopPage(const MagazineMap& map, const TourPictures& pictures, int stop);
 std::string StyleSheet(const MagazineMap& map, const TourPictures& pictures);
-
-// The colour a line's colour code draws in, as CSS "#rrggbb", under that
-// DAC.
-std::string InkColour(const DacTable& dac, int colourCode);

@@ -1,6 +1,6 @@
 #include "tools/export/transcript.h"
 
-#include "tools/export/screen_text.h"
+#include "app/screen_text.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 
 #include <filesystem>
 
+#include "backends/host/page_map.h"
 #include "issue/served_issue.h"
 #include "lib/cli/quoted_text.h"
-#include "tools/export/web_map.h"
 
 namespace {
 
@@ -32,8 +32,8 @@ std::vector<std::string> UnservedNames(const std::string& folder, const std::vec
     return problems;
 }
 
-std::string WebIssueJson(const std::vector<std::string>& files, const MagazineMap& map) {
+std::string WebIssueJson(const std::vector<std::string>& files) {
     std::string json = "{\"files\": [";
-    for (std::size_t i = 0; i < files.size(); ++i) json += (i == 0 ? "" : ", ") + Json(files[i]);
-    return json + "],\n\"map\": " + WebMapJson(map) + "}\n";
+    for (std::size_t i = 0; i < files.size(); ++i) json += (i == 0 ? "" : ", ") + JsonString(files[i]);
+    return json + "]}\n";
 }

@@ -1,5 +1,6 @@
 // A stop's text laid out as the screen shows it: row by row, each line at
-// its column. The HTML pages and the transcript share this layout.
+// its column. The archive's HTML pages and transcript and the web page's
+// text panel share this layout.
 #pragma once
 
 #include <string>

@@ -1,4 +1,4 @@
-#include "tools/export/screen_text.h"
+#include "app/screen_text.h"
 
 std::vector<std::vector<TextPiece>> LaidOutRows(const std::vector<PageLine>& lines) {
     std::vector<std::vector<TextPiece>> rows;
