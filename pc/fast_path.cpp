@@ -2,6 +2,7 @@
 
 void FastPath::Clear() {
     steps_.clear();
+    next_ = 0;
     running_ = false;
 }
 
@@ -31,8 +32,7 @@ FastPath::Step FastPath::Settled() {
 
 FastPath::Step FastPath::Next() {
     if (next_ == steps_.size()) {
-        running_ = false;
-        steps_.clear();
+        Clear();
         return {};
     }
     return steps_[next_++];

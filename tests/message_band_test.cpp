@@ -21,6 +21,7 @@ TEST(MessageBand, BreaksLongLinesAfterASpaceAndSaysWhenThereIsMore) {
         {{"pages/caf\xC3\xA9.txt:1: \xC3\x9C" "ber"}, {"pages/cafe.txt:1: Uber"}},
         {{std::string(39, 'x') + "\xC3\xA9"}, {std::string(39, 'x') + "e"}},
         {{"a\x1b[2J\x07" "b\xE2\x82\xAC\xFF"}, {"a?[2J?b??"}},
+        {std::vector<std::string>(12, "a"), std::vector<std::string>(12, "a")},  // a full band says no more
         {std::vector<std::string>(13, "a"),
          {"a", "a", "a", "a", "a", "a", "a", "a", "a", "a", "a", "... more on standard error"}},
     };
